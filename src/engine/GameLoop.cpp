@@ -1,0 +1,60 @@
+#include "engine/GameLoop.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Native.h"
+#include "engine/platform/Store.h"
+#include "engine/platform/Web.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+
+void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
+    Time::BeginFrame(realSeconds);
+    Bundle::UpdateRequests();
+    Web::Update();
+    Scenes::Update();
+    Lifecycle::RunStarts();
+
+    Input::BeginFrame();
+    Native::DeliverMessages();
+
+    while (Time::NextFixedStep()) {
+        Lifecycle::RunFixedStep();
+        Scheduler::RunFixedStep();
+    }
+
+    Lifecycle::RunFrame();
+    Scheduler::RunFrame();
+    Lifecycle::RunStarts();
+
+    Lifecycle::RunLateFrame();
+    Lifecycle::RunStarts();
+
+    if (draw) {
+        draw();
+    }
+
+    Scheduler::RunEndOfFrame();
+    Lifecycle::RunDestruction();
+    Audio::Update();
+    Store::Commit();
+}
+
+void GameLoop::SetFocused(bool focused) {
+    Lifecycle::SendFocus(focused);
+}
+
+void GameLoop::SetPaused(bool paused) {
+    Lifecycle::SendPause(paused);
+}
+
+void GameLoop::Quit() {
+    Lifecycle::SendQuit();
+    Lifecycle::ClearScene(Lifecycle::Survivors::None);
+    Scheduler::Clear();
+    Store::Close();
+    Bundle::UnloadAll();
+}
