@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Picture.h"
+
+class Texture;
+
+/// Shows a picture, a texture such as a camera's render target, or with neither a plain colour.
+class Image final : public Graphic {
+public:
+    /// The side that a partly filled image grows from; the round ones start at the top.
+    NESTED_ENUM(Fill, Left, Right, Bottom, Top, Clockwise, Anticlockwise);
+
+    static void Describe(Schema<Image>& schema);
+
+    void Paint(Painter& painter, const Area& area) override;
+
+    Ref<Picture> picture;
+    Ref<Picture> overridePicture;  ///< Shown in place of `picture` while it is set.
+    Ref<Texture> texture;
+    Vec4 uvRect{0, 0, 1, 1};  ///< The part of `texture` that shows: x, y, width, height.
+    /// A picture with no slice border keeps its proportions inside the rectangle unless this is set.
+    bool stretch = false;
+    float sliceScale = 1;
+    float fillAmount = 1;
+    Fill fillFrom = Fill::Left;
+    std::optional<Color> bottomColour;  ///< The tint runs from `colour` at the top to this.
+
+private:
+    void PaintPicture(Painter& painter, const Picture& shown, Area area) const;
+    void PaintWhole(Painter& painter, const Area& area) const;
+};
