@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/platform/DateTime.h"
+#include "progression/chests/ChestSettings.h"
+
+#include <vector>
+
+/// The player's chests: one opening slot on a timer, the storage behind it, and the free chest's timer.
+class ChestManager {
+public:
+    static inline std::vector<bool> chestSlots;  ///< Storage; holds chests only while the opening slot does.
+    static inline bool chestOpeningSlot = false;
+    static inline bool chestBeingOpened = false;
+    static inline DateTime chestStartTime;
+    static inline DateTime freeStartTime;
+    static inline ChestContent lastOpened;
+    static inline Ref<ChestSettings> chestSettings;
+
+    static void Init();
+    static void LoadInfo();
+    static void SaveInfo();
+
+    /// A chest that finds no free slot is lost.
+    static void AddChest(bool bought);
+    static void StartOpeningChest();
+    /// Rolls and pays a chest. `stored` takes it from the opening slot; `ftue` pays the tutorial's fixed content.
+    static void OpenChest(Rarity rarity, bool stored, bool ftue);
+    static ChestContent GetRandomChest(Rarity rarity);
+    /// Seven amounts, by `Currency`.
+    static std::vector<int> GetLastOpenedAsArray();
+
+    /// Whole seconds; -1 once passed.
+    static int ChestTimeRemaining();
+    static int FreeChestTimeRemaining();
+    static bool ChestReady();
+    static bool FreeReady();
+    static bool ChestBeingOpened() { return chestBeingOpened; }
+    static bool HasChestToOpen();
+    /// Where the next chest goes: 0 for the opening slot, 1 + the storage index, or -1 when all are full.
+    static int NextSlot();
+    /// Tests one storage slot, or every slot for -1.
+    static bool CheckForFreeSlot(int slot);
+
+private:
+    static void AdvanceQueue();
+
+    static inline bool loaded = false;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/core/Enums.h"
+
+#include <optional>
+#include <vector>
+
+/// Everything the player is asked to do: run missions and their keys, challenges, the daily objective, achievements.
+class MissionManager final : public Component {
+public:
+    static inline Ref<MissionManager> instance;
+    static constexpr int numberOfAchievements = 13;
+
+    static void Describe(Schema<MissionManager>& schema);
+
+    void Init();
+
+    // Run missions
+
+    /// Starts the mission with that `MileStone` value, or a random one for -1.
+    void GetMission(int difficulty, int mission);
+    /// Never the current mission; a difficulty of -1 admits every goal.
+    MileStone GetRandomMissionId(int difficulty, int current) const;
+    void GetForcedMission(MileStone milestone, int pulseThreshold, int goal);
+    void AddObjectiveProgress(MileStone milestone, int progressToAdd);
+    int GetCurrentObjectiveTarget(bool daily) const;
+    float GetCurrentObjectiveProgress(bool daily) const;
+    MileStone GetCurrentObjective() const { return currentMission; }
+
+    // Challenges
+
+    void LoadChallenge();
+    void UpdateChallengeMission(float progressToAdd);
+
+    // Keys and chests
+
+    /// Turns the keys that the end of round has not shown into chests, and forgets the run.
+    void NewRound();
+    /// Turns a full key bar into a chest.
+    void NewChest();
+    int MissionsForChest();
+    /// Missions still missing for the next chest.
+    int NumberForChest() const { return missionsForChest - completedMissions; }
+
+    // The daily objective
+
+    void AddObjectiveProgress(DailyObjective milestone, int progressToAdd);
+    void CheckForNewDaily();
+    void NewDailyMission();
+    DailyObjective GetCurrentDaily() const { return currentDaily; }
+
+    // Achievements
+
+    /// With `overrideValue` the progress is set instead of added to.
+    void AddObjectiveProgress(Achievements achievement, int progressToAdd, PanelID currentPanel, bool overrideValue);
+    /// The caller checks that the tier's goal is reached.
+    void ClaimAchievement(Achievements achievement);
+    bool AchievementClaimable() const;
+    void LoadAchievements();
+    void SaveAchievements() const;
+    /// Recounts the achievements that follow from other saved progress.
+    void UpdateAchievements();
+
+    MileStone currentMission = MileStone::DefeatLightEnemies;
+    float missionProgress = 0.0f;
+    int missionGoal = 0;
+    std::optional<PickupType> forcedPickup;  ///< What the spawners lay while a pickup mission runs.
+    int completedMissions = 0;               ///< Keys carried over from earlier runs.
+    int missionsThisRound = 0;
+    std::vector<MileStone> missionHistory;  ///< Completed in this run, in order.
+    std::vector<int> goalHistory;
+
+    DailyObjective currentDaily = DailyObjective::DefeatEnemies;
+    int dailyMissionProgress = 0;
+    int dailyMissionGoal = 0;
+    bool dailyCompleted = false;
+
+    std::vector<int> achievementsProgress;
+    std::vector<int> achievementsCurrentUpgrade;  ///< The next tier to claim.
+    bool loaded = false;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void StartMission(MileStone milestone, int goal);
+    void CompleteMission();
+    void ShowProgress() const;
+    void AwardChest();
+
+    void LoadDaily();
+    bool DailyAdmitsThisRun() const;
+
+    void AnnounceAchievement(Achievements achievement, PanelID currentPanel) const;
+    void RecountAchievement(Achievements achievement, int progress);
+
+    int missionsForChest = 1;
+    bool activeMission = false;
+    int currentDailyTier = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Rect;
+
+/// Publishes the rectangle of the root canvas.
+class CanvasAccessor final : public Component {
+public:
+    static inline Ref<Rect> instance;
+
+    static void Describe(Schema<CanvasAccessor>& schema);
+
+private:
+    void OnCreate() override;
+};

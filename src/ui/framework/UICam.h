@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Camera;
+
+/// Publishes the camera of the canvas.
+class UICam final : public Component {
+public:
+    static inline Ref<Camera> instance;
+
+    static void Describe(Schema<UICam>& schema);
+
+private:
+    void OnCreate() override;
+};
