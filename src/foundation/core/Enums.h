@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "engine/core/NamedEnum.h"
 
 // Members are stored, looked up and reported by name, and some by value: never rename or reorder them.
 

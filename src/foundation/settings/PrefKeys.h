@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "engine/core/NamedEnum.h"
 
 // A member's name is its key in players' saved games: never rename one.
 

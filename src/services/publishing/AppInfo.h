@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What stores and browsers know the game by. The values are build settings.
+class AppInfo {
+public:
+    static constexpr char productName[] = "Wildtrail";
+
+    static std::string Identifier();
+    /// The store's id for an item key: the identifier, "_", the key.
+    static std::string ProductId(std::string_view itemKey);
+    /// The way back: what follows the last "." or "_".
+    static std::string ItemKey(std::string_view productId);
+
+    static std::string PrivacyPolicyUrl();
+    static std::string TermsOfUseUrl();
+    static std::string AppLookupUrl();
+};
