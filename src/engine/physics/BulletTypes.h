@@ -1,0 +1,19 @@
+#pragma once
+
+#include <LinearMath/btTransform.h>
+
+#include "engine/core/Math.h"
+
+// Conversions for the sources of this folder; nothing outside it includes this file.
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+inline btTransform ToBullet(Vec3 position, Quat q) {
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(position));
+}
+
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
