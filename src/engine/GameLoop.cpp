@@ -7,6 +7,7 @@
 #include "engine/platform/Native.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/Web.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -33,6 +34,7 @@ void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
     Lifecycle::RunLateFrame();
     Lifecycle::RunStarts();
 
+    Renderer::UpdateVisibility();
     if (draw) {
         draw();
     }

@@ -47,7 +47,7 @@ public:
     std::array<float, layerCount> layerCullDistances{};  ///< 0 leaves a layer to the far clip.
     Vec4 viewport{0, 0, 1, 1};                           ///< x, y, width, height.
     Ref<RenderTarget> target;                            ///< Absent for the screen.
-    /// The picture so far is drawn through this material, as its main texture.
+    /// The screen's picture, before any overlay, is drawn through this material, as its main texture.
     Ref<Material> postEffect;
     /// Its own light and fog, in place of the scene's.
     Ref<Atmosphere> atmosphere;

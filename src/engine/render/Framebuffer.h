@@ -13,7 +13,7 @@ public:
 
     /// Directs drawing here. A change of size loses the contents.
     void Bind(IVec2 newSize);
-    void BindTexture();
+    bool BindTexture();  ///< False when nothing was drawn yet.
     /// Stretches its colours over the whole of `target`, which is left bound.
     void CopyTo(Framebuffer& target, IVec2 targetSize);
     IVec2 Size() const { return size; }

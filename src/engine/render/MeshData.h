@@ -50,3 +50,6 @@ struct MeshData {
     std::vector<Skin> skin;  ///< One for each vertex, or empty.
     std::vector<BlendShape> blendShapes;
 };
+
+/// Adds the two triangles of each quad, whose four vertices follow each other in order around it.
+void AppendQuadIndices(std::vector<uint32_t>& indices, size_t firstVertex, size_t quadCount);

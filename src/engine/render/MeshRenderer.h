@@ -34,7 +34,9 @@ private:
 /// A dome of sky, clouds and skyline that stays around the camera, behind everything else.
 class SkyRenderer final : public MeshRenderer {
 public:
-    Bounds WorldBounds() const override;
+    static void Describe(Schema<SkyRenderer>& schema);
+
+    bool NeverCulled() const override { return true; }
 
 private:
     std::string_view DefaultMaterial() const override { return "sky"; }

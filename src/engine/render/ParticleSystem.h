@@ -56,6 +56,7 @@ private:
         Color colour;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;

@@ -20,6 +20,8 @@ public:
     /// Whether it was in some camera's view at the end of the last frame's updates.
     bool IsVisible() const;
     virtual Bounds WorldBounds() const = 0;
+    /// Drawn by every camera of its layer, wherever its bounds are.
+    virtual bool NeverCulled() const { return false; }
 
     /// One for each part of the mesh; further ones draw the last part again. There is always at least one.
     int MaterialCount() const;

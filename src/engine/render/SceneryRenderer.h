@@ -6,10 +6,17 @@
 /// Many placed copies of a few meshes, which never move relative to each other.
 class Scenery final : public Asset {
 public:
+    /// As baked.
     struct Placement {
         Vec3 position;
         Quat rotation;
         Vec3 scale{1};
+        PackedColour tint;
+    };
+
+    struct Copy {
+        Mat4 matrix;
+        Bounds bounds;
         PackedColour tint;
     };
 
@@ -19,7 +26,7 @@ public:
         float range = 0;         ///< Copies shrink away towards this distance; 0 for none.
         Ref<Mesh> farMesh;       ///< A plainer mesh for copies beyond `farFrom`.
         float farFrom = 0;
-        std::vector<Placement> placements;
+        std::vector<Copy> copies;
     };
 
     void Load(const Value& document, const Loader& loader) override;

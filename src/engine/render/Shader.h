@@ -11,16 +11,16 @@
 /// Each uniform takes the material's value of its name, else the global one, else the shader's default.
 class Shader final : public Asset {
 public:
-    Shader() = default;
+    Shader();
     Shader(std::string vertexSource, std::string fragmentSource);
 
-    /// Reads `vertex`, `fragment` and the `defaults` of its properties.
+    /// Reads `vertex`, `fragment` and the `defaults` of its properties; `like` names a shader to start from.
     void Load(const Value& document, const Loader& loader) override;
 
     const PropertySet& Defaults() const { return defaults; }
     /// Makes it the current program. "TEXTURED" is defined when there is a main texture.
-    /// `frame` holds the engine's own values. Raises an error when it does not compile.
-    void Use(const PropertySet& material, const PropertySet& frame) const;
+    /// `frame` holds the engine's own values. One that does not compile says so once, and answers false.
+    bool Use(const PropertySet& material, const PropertySet& frame) const;
 
 private:
     struct Uniform {
@@ -33,6 +33,7 @@ private:
     struct Variant {
         GlName program{GlName::Kind::Program};
         std::vector<Uniform> uniforms;
+        bool usable = false;
     };
 
     void Build(Variant& variant, bool textured) const;

@@ -12,6 +12,7 @@ public:
     static inline int bonesPerVertex = 2;
 
     Bounds WorldBounds() const override;
+    bool NeverCulled() const override { return updateWhenOffscreen; }
     void Submit(DrawQueue& queue) const override;
 
     /// From 0 to 100. An index that the mesh does not have is ignored.

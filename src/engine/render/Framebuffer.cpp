@@ -1,0 +1,61 @@
+#include "engine/render/Framebuffer.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+// Every OpenGL ES 3 device offers four. In software they cost about 4 ms of a full frame: less than drawing at twice
+// the size, and 2.5 ms more than a filter over the finished picture, which blurs and still lets thin things crawl.
+constexpr int smoothSamples = 4;
+
+void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, int samples, IVec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+void Framebuffer::Bind(IVec2 newSize) {
+    newSize = glm::max(newSize, 1);
+    const bool ready = framebuffer.Exists() && newSize == size;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    size = newSize;
+    if (!ready) {
+        Allocate();
+    }
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Framebuffer::Allocate() {
+    const int sampleCount = edges == Edges::Smooth ? smoothSamples : 0;
+    if (edges == Edges::Smooth) {
+        Attach(GL_COLOR_ATTACHMENT0, samples.Get(), GL_RGBA8, sampleCount, size);
+    } else {
+        texture.Release();
+        glBindTexture(GL_TEXTURE_2D, texture.Get());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Get(), 0);
+    }
+    Attach(GL_DEPTH_ATTACHMENT, depth.Get(), GL_DEPTH_COMPONENT24, sampleCount, size);
+}
+
+bool Framebuffer::BindTexture() {
+    if (!texture.Exists()) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.Get());
+    return true;
+}
+
+void Framebuffer::CopyTo(Framebuffer& target, IVec2 targetSize) {
+    target.Bind(targetSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                      size == target.size ? GL_NEAREST : GL_LINEAR);
+    target.Bind(targetSize);
+}
