@@ -21,6 +21,8 @@ public:
     static Area SafeArea() { return {Vec2(0, safeInsets.x), Vec2(size) - Vec2(0, safeInsets.y)}; }
 
     static void SetWindowSize(IVec2 pixels);
+    /// For tools: a picture of any shape, with nothing around it.
+    static void SetPictureSize(IVec2 pixels) { size = windowSize = pixels; }
     static void SetSafeInsets(float bottom, float top) { safeInsets = {bottom, top}; }
 
 private:

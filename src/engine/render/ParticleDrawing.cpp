@@ -33,6 +33,17 @@ Color ParticleSystem::ColourAt(const Particle& particle, float share) const {
     return particle.colour * colourOverLife.Evaluate(share);
 }
 
+std::vector<Vec3> ParticleSystem::Outline() const {
+    std::vector<Vec3> corners;
+    for (const Particle& particle : particles) {
+        const auto age = static_cast<float>(clock - particle.born);
+        const Vec3 centre = Flight(particle, age).origin;
+        const float half = SizeAt(particle, InverseLerp(0, particle.life, age)) / 2;
+        corners.insert(corners.end(), {centre - half, centre + half});
+    }
+    return corners;
+}
+
 Bounds ParticleSystem::WorldBounds() const {
     // From the settings and the ends of the stream alone, as it is asked for far more often than particles are drawn.
     const Vec3 centre = Owner()->Position();

@@ -39,6 +39,8 @@ public:
     void Emit(int count);
     bool IsPlaying() const { return playing || !particles.empty(); }
     int ParticleCount() const { return Count(particles); }
+    /// Two opposite corners of each living particle, in world space.
+    std::vector<Vec3> Outline() const;
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;
