@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view inheritedKeys[] = {"colour", "smooth", "glow", "bone", "joint", "slot", "occludes"};
+constexpr std::string_view inheritedKeys[] = {"colour", "smooth", "glow", "sway", "bone", "joint", "slot", "occludes"};
 constexpr std::string_view nodeKeys[] = {"name",  "if",     "pos",   "rot",  "scale", "aim",     "mirror", "repeat",
                                          "row",   "around", "out",   "axis", "at",    "scatter", "index",  "jitter",
                                          "stand", "taper",  "twist", "bend", "lean",  "noise",   "cut",    "floor",
@@ -69,6 +69,7 @@ Piece MakeShape(const ShapeKind& kind, const Value& node, const Palette& palette
     const Value& smooth = node["smooth"];
     piece.creaseDegrees = smooth.IsNumber() ? smooth.Float() : (node.Get("smooth", false) ? smoothDegrees : 0);
     piece.glow = node.Get("glow", 0.0f);
+    piece.sway = node["sway"].IsNumber() ? Vec2(0, node["sway"].Float()) : node.Get("sway", Vec2());
     piece.materialSlot = node.Get("slot", 0);
     piece.occludes = node.Get("occludes", true);
     piece.jointWidth = node.Get("joint", 0.15f);
@@ -91,7 +92,7 @@ Pieces Named(const Pieces& pieces, const Value& name) {
 Pieces Composer::ComposeModel(const Value& model, Scope scope) {
     constexpr int deepest = 24;
     model.AllowOnly({"params", "palette", "bones", "shapes", "seed", "occlusion", "morphs", "use", "with", "colour",
-                     "smooth", "glow", "joint", "slot"});
+                     "smooth", "glow", "sway", "joint", "slot"});
     if (++scope.depth > deepest) {
         model.Fail("this model uses itself");
     }
@@ -100,12 +101,10 @@ Pieces Composer::ComposeModel(const Value& model, Scope scope) {
 
     Pieces pieces;
     if (model.Has("use")) {
-        scope.overrides = [&] {
-            Palette own;
-            own.Add(model["palette"], context);
-            own.Add(scope.overrides);
-            return own;
-        }();
+        Palette own;
+        own.Add(model["palette"], context);
+        own.Add(scope.overrides);
+        scope.overrides = own;
         const Value& used = context.Find("model", model["use"]).body;
         pieces = ComposeModel(Substitute(used, BindParameters(used, model["with"])), scope);
         scope.palette.Add(used["palette"], context);

@@ -167,15 +167,7 @@ void Touch(Pieces& pieces, const Value& node, const Palette& palette, RandomStre
 }
 
 void Project(Pieces& pieces, const Pieces& surface, float facing) {
-    std::vector<Vec3> corners;
-    for (const Piece& piece : surface) {
-        for (const Piece::Face& face : piece.faces) {
-            for (const int corner : face.corners) {
-                corners.push_back(piece.points[corner].position);
-            }
-        }
-    }
-    const TriangleTree tree(std::move(corners));
+    const TriangleTree tree(TriangleCorners(surface));
     const Bounds bounds = BoundsOf(surface);
     const float reach = bounds.Size().z;
     for (Piece& piece : pieces) {

@@ -221,3 +221,18 @@ Bounds BoundsOf(const Pieces& pieces) {
     }
     return bounds;
 }
+
+std::vector<Vec3> TriangleCorners(const Pieces& pieces, bool Piece::*flag) {
+    std::vector<Vec3> corners;
+    for (const Piece& piece : pieces) {
+        if (flag && !(piece.*flag)) {
+            continue;
+        }
+        for (const Piece::Face& face : piece.faces) {
+            for (const int corner : face.corners) {
+                corners.push_back(piece.points[corner].position);
+            }
+        }
+    }
+    return corners;
+}

@@ -51,6 +51,7 @@ struct Piece {
     float jointWidth = 0;
     float creaseDegrees = 0;  ///< Faces that meet at a smaller angle are shaded as one surface.
     float glow = 0;
+    Vec2 sway;  ///< At its start and at its end.
     int materialSlot = 0;
     bool occludes = true;
 };
@@ -59,3 +60,5 @@ using Pieces = std::vector<Piece>;
 
 Bounds BoundsOf(const Piece& piece);
 Bounds BoundsOf(const Pieces& pieces);
+/// Three corners a face, of all the pieces or of those with a flag set.
+std::vector<Vec3> TriangleCorners(const Pieces& pieces, bool Piece::*flag = nullptr);
