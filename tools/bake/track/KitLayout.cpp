@@ -1,16 +1,15 @@
-#include "track/KitLayout.h"
-
-#include <glm/common.hpp>
-#include <glm/trigonometric.hpp>
+#include "KitLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "Baker.h"
+
 namespace {
 
-enum class Blend { Linear, Eased };
+enum class Easing { None, Smooth };
 
-float Sample(const std::vector<KitLayout::Key>& keys, float row, Blend blend) {
+float Sample(const std::vector<KitLayout::Key>& keys, float row, Easing easing) {
     if (keys.empty()) {
         return 0.0f;
     }
@@ -23,20 +22,57 @@ float Sample(const std::vector<KitLayout::Key>& keys, float row, Blend blend) {
     }
     const auto& previous = *(next - 1);
     const float t = (row - previous.row) / (next->row - previous.row);
-    return glm::mix(previous.value, next->value, blend == Blend::Eased ? glm::smoothstep(0.0f, 1.0f, t) : t);
+    return glm::mix(previous.value, next->value, easing == Easing::Smooth ? glm::smoothstep(0.0f, 1.0f, t) : t);
 }
 
 /// Lanes are straight between nodes, so an eased value is sampled at the nodes only.
 float SampleAtNodes(const std::vector<KitLayout::Key>& keys, float row) {
     const float whole = std::floor(row);
-    return glm::mix(Sample(keys, whole, Blend::Eased), Sample(keys, whole + 1.0f, Blend::Eased), row - whole);
+    return glm::mix(Sample(keys, whole, Easing::Smooth), Sample(keys, whole + 1.0f, Easing::Smooth), row - whole);
+}
+
+std::vector<KitLayout::Key> ReadKeys(const Value& authored) {
+    std::vector<KitLayout::Key> keys;
+    for (const Value& key : authored.Items()) {
+        keys.push_back({key[0].Float(), key[1].Float()});
+    }
+    return keys;
+}
+
+KitLayout::Span ReadSpan(const Value& authored) {
+    using enum KitLayout::Surface;
+    static const std::map<std::string, KitLayout::Surface> surfaces{
+        {"ramp", Ramp}, {"platform", Platform}, {"gap", Gap}, {"blocked", Blocked}, {"water", Water}, {"cliff", Cliff}};
+    const auto surface = surfaces.find(authored[0].Text());
+    const std::string& lanes = authored[1].Text();
+    const size_t firstLane = std::string_view("LCR").find(lanes);
+    if (surface == surfaces.end() || lanes.empty() || firstLane == std::string_view::npos) {
+        authored.Fail("a span is [surface, neighbouring lanes of LCR, first row, row after the last]");
+    }
+    const int fromLane = static_cast<int>(firstLane) - 1;
+    return {surface->second, fromLane, fromLane + Count(lanes) - 1, authored[2].Int(), authored[3].Int()};
 }
 
 }  // namespace
 
-glm::vec3 KitLayout::Centre(float row) const {
+REGISTER_INCLUDED_KIND("layout");
+
+KitLayout::KitLayout(const Source& source)
+    : name(source.name),
+      theme(source.body.Get<std::string>("theme", "trail")),
+      rows(source.body.Get("rows", 24)),
+      pitch(ReadKeys(source.body["pitch"])),
+      sway(ReadKeys(source.body["sway"])),
+      island(ReadKeys(source.body["island"])) {
+    source.body.AllowOnly({"theme", "rows", "pitch", "sway", "island", "spans"});
+    for (const Value& span : source.body["spans"].Items()) {
+        spans.push_back(ReadSpan(span));
+    }
+}
+
+Vec3 KitLayout::Centre(float row) const {
     const int whole = std::clamp(static_cast<int>(std::floor(row)), 0, rows - 1);
-    glm::vec3 point(SampleAtNodes(sway, row), 0.0f, 0.0f);
+    Vec3 point(SampleAtNodes(sway, row), 0.0f, 0.0f);
     for (int passed = 0; passed < whole; ++passed) {
         point += Forward(passed) * rowLength;
     }
@@ -44,10 +80,10 @@ glm::vec3 KitLayout::Centre(float row) const {
 }
 
 float KitLayout::Pitch(int row) const {
-    return Sample(pitch, static_cast<float>(row), Blend::Linear);
+    return Sample(pitch, static_cast<float>(row), Easing::None);
 }
 
-glm::vec3 KitLayout::Forward(int row) const {
+Vec3 KitLayout::Forward(int row) const {
     if (Pitch(row) == 90.0f) {
         return {0.0f, 1.0f, 0.0f};
     }
@@ -55,8 +91,8 @@ glm::vec3 KitLayout::Forward(int row) const {
     return {0.0f, std::sin(angle), std::cos(angle)};
 }
 
-glm::vec3 KitLayout::Normal(int row) const {
-    const glm::vec3 forward = Forward(row);
+Vec3 KitLayout::Normal(int row) const {
+    const Vec3 forward = Forward(row);
     return {0.0f, forward.z, -forward.y};
 }
 
@@ -68,8 +104,8 @@ float KitLayout::LaneOffset(int lane, float row) const {
     return static_cast<float>(lane) * laneWidth - (lane < 0 ? IslandWidth(row) : 0.0f);
 }
 
-glm::vec3 KitLayout::LanePoint(int lane, float row) const {
-    glm::vec3 point = Centre(row) + glm::vec3(LaneOffset(lane, row), 0.0f, 0.0f);
+Vec3 KitLayout::LanePoint(int lane, float row) const {
+    Vec3 point = Centre(row) + Vec3(LaneOffset(lane, row), 0.0f, 0.0f);
     const Span* span = SpanAt(lane, static_cast<int>(std::floor(row)));
     if (span && span->surface == Surface::Platform) {
         point.y += platformHeight;

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+
+struct Source;
 
 /// The shape of one piece of track: three lanes, cut into rows. Lane nodes, floors and art are all made from it.
 ///
@@ -40,24 +42,27 @@ public:
         float row, value;
     };
 
+    /// Reads a `layout` entry.
+    explicit KitLayout(const Source& source);
+
     /// The path's level at the centre lane, ignoring platforms and gaps. Rows outside the kit continue straight on.
-    glm::vec3 Centre(float row) const;
+    Vec3 Centre(float row) const;
     /// Degrees that a row climbs: 90 is a cliff, negative is downhill.
     float Pitch(int row) const;
     /// Unit vectors along a row and out of its surface; neither leans with a bend.
-    glm::vec3 Forward(int row) const;
-    glm::vec3 Normal(int row) const;
+    Vec3 Forward(int row) const;
+    Vec3 Normal(int row) const;
     /// Sideways distance of a lane's middle from `Centre`: a lane width, and more where a fork parts the left lane.
     float LaneOffset(int lane, float row) const;
     /// Width of the island between the left lane and the other two.
     float IslandWidth(float row) const;
     /// The middle of a lane where the runner's feet are: on top of a ramp or a platform, level over a gap.
-    glm::vec3 LanePoint(int lane, float row) const;
+    Vec3 LanePoint(int lane, float row) const;
     Surface SurfaceAt(int lane, int row) const;
 
     std::string name;
-    std::string theme = "trail";  ///< A hint for the art.
-    int rows = 24;
+    std::string theme;  ///< A hint for the art.
+    int rows;
     std::vector<Key> pitch;   ///< Degrees, blended linearly.
     std::vector<Key> sway;    ///< Sideways shift of all lanes, eased.
     std::vector<Key> island;  ///< Island width, eased.
