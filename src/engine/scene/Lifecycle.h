@@ -33,12 +33,13 @@ private:
     friend class Component;
 
     static void MarkLive(Object& object, bool parentLive);
-    static void MarkDoomed(Object& object);
+    static void CollectComponents(Object& object, std::vector<Component*>& found);
+    static void Create(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);
     static void Schedule(Component& component);
     static void Unschedule(Component& component, int phase);
     static void RunPhase(int phase, void (Component::*callback)());
     static void Destroy(Component& component);
-    static void Bury(Object& object);
+    static void Expire(Object& object);
 };

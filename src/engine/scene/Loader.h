@@ -19,7 +19,7 @@ struct Wanted {
     /// `entity` itself, or the first of its components, if that is of this kind.
     Entity* In(Entity& entity) const;
 
-    bool (*accepts)(const Entity&);
+    bool (*accepts)(const Entity&);  ///< Null takes exactly `type`.
     const std::type_info* type;
 };
 

@@ -161,6 +161,7 @@ private:
     }
     void RefreshWorld() const;
     void MarkMoved();
+    static void TreeChanged();
     std::vector<Object*>& Siblings() const;
     void Attach(Object* newParent);
     void Detach();
@@ -181,7 +182,8 @@ private:
     bool live = false;
     bool sceneRoot = false;
     bool persistent = false;
-    bool doomed = false;
+    bool doomed = false;  ///< It goes at the end of the frame.
+    bool dying = false;   ///< It is going now.
 };
 
 /// A deep copy in the scene, with the original's name and local placement. References inside the copy lead to the

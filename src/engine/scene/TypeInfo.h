@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Loader.h"
 
@@ -68,7 +69,11 @@ public:
     void Copy(void* record, const void* source) const;
     void Remap(void* record) const;
 
+    /// Raised with the asset type and the authored name whenever a field that names an asset is loaded.
+    static Event<std::string_view, const Value&>& AssetNamed();
+
     std::string name;
+    const std::type_info* id = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::unique_ptr<Entity> (*create)() = nullptr;
