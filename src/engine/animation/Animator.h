@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/animation/AnimId.h"
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 class AnimatorController;
@@ -23,9 +22,6 @@ public:
     static void Describe(Schema<Animator>& schema);
     /// Advances every running animator by the frame's time.
     static void UpdateAll();
-
-    Animator();
-    ~Animator() override;
 
     /// A trigger stays set until a transition consumes it or it is reset.
     void SetTrigger(AnimId parameter);
@@ -73,6 +69,6 @@ private:
     void SetTriggerByName(const std::string& parameter) { SetTrigger(parameter); }
 
     Ref<AnimatorController> controller;
-    mutable std::unique_ptr<Playback> playback;
+    mutable std::shared_ptr<Playback> playback;
     int listIndex = -1;
 };
