@@ -1,8 +1,10 @@
 #include "engine/GameLoop.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Bundle.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Native.h"
 #include "engine/platform/Store.h"
@@ -24,11 +26,14 @@ void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
 
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedStep();
+        Physics::Step(Time::FixedStep());
         Scheduler::RunFixedStep();
     }
 
     Lifecycle::RunFrame();
     Scheduler::RunFrame();
+    Lifecycle::RunStarts();
+    Animator::UpdateAll();
     Lifecycle::RunStarts();
 
     Lifecycle::RunLateFrame();

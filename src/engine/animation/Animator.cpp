@@ -112,8 +112,8 @@ bool Animator::IsInTransition() const {
 
 void Animator::SetController(Ref<AnimatorController> value) {
     Rebind();
-    playback.reset();
     controller = value;
+    playback.reset();
 }
 
 void Animator::Rebind() {
