@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Bundle.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Pointers.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -22,6 +24,7 @@ void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
     Lifecycle::RunStarts();
 
     Input::BeginFrame();
+    Pointers::Update();
     Native::DeliverMessages();
 
     while (Time::NextFixedStep()) {
@@ -39,6 +42,7 @@ void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
     Lifecycle::RunLateFrame();
     Lifecycle::RunStarts();
 
+    Canvas::LayOutAll();
     Renderer::UpdateVisibility();
     if (draw) {
         draw();

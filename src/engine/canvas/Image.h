@@ -3,8 +3,6 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Picture.h"
 
-class Texture;
-
 /// Shows a picture, a texture such as a camera's render target, or with neither a plain colour.
 class Image final : public Graphic {
 public:
@@ -27,6 +25,9 @@ public:
     std::optional<Color> bottomColour;  ///< The tint runs from `colour` at the top to this.
 
 private:
-    void PaintPicture(Painter& painter, const Picture& shown, Area area) const;
+    Area ShownArea(const Area& area) const;
+    void PaintSector(Painter& painter, const Area& area, float fromTurns, float toTurns) const;
     void PaintWhole(Painter& painter, const Area& area) const;
+    void PaintSliced(Painter& painter, const Area& area, Picture& shown) const;
+    Picture* Shown() const { return (overridePicture ? overridePicture : picture).Get(); }
 };

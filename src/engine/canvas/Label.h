@@ -58,6 +58,8 @@ private:
 
     const TextBlock& Block(Vec2 box);
     Vec2 BoxFor(Vec2 rectSize) const;
+    void Refit(Vec2 box);
+    void PaintPass(Painter& painter, const Area& area, float growth, float drop, Color top, Color bottom, bool styled);
     Vec2 LineOrigin(const TextBlock& block, size_t line, const Area& area) const;
 
     std::unique_ptr<Cache> cache;

@@ -29,7 +29,6 @@ private:
     void ArrangeGrid();
     /// Fits the rectangle around `contentSize` where asked, and answers where the content goes.
     Area Enclose(Vec2 contentSize);
-    void Put(Rect& child, Vec2 bottomLeft, const Area& area) const;
 
     std::vector<Rect*> items;  ///< Only meaningful during `Arrange`; kept for its capacity.
 };

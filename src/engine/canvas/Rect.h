@@ -33,6 +33,8 @@ public:
     /// Sets `size` so that the rectangle has this extent along x (0) or y (1), whatever it stretches with.
     void SetExtent(int axis, float extent);
 
+    /// The point of the parent's space that `at` is measured from.
+    Vec2 Origin() const { return Span(ParentArea()).At(pivot); }
     /// `at`, and a change to it, that agree with the object's position at once and not only after the next layout.
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "engine/canvas/Area.h"
+#include "engine/core/Ref.h"
+
+class Picture;
+class Texture;
+class Typeface;
+
+/// Gathers pictures and glyphs on large textures, each at about the size at which it shows, so that a whole screen
+/// takes few draw calls and needs no mipmaps.
+class Atlas {
+public:
+    struct Patch {
+        Ref<Texture> texture;
+        Area uv;
+    };
+    struct Glyph {
+        Patch patch;
+        Area area;  ///< From the pen, in shares of the text's size.
+    };
+
+    Atlas();
+    ~Atlas();
+
+    /// Starts afresh if it has grown too large. No patch may be kept across this call.
+    void BeginFrame();
+
+    /// A patch that is white all over.
+    Patch Solid();
+    Patch PatchOf(Picture& picture, float screenPixelsPerTexel);
+    /// `outline` is a share of the size.
+    const Glyph& GlyphOf(const Typeface& face, uint32_t glyph, float pixelSize, float outline);
+
+private:
+    struct Page;
+
+    Patch Insert(IVec2 size, std::span<const uint8_t> pixels);
+
+    std::vector<std::unique_ptr<Page>> pages;
+    std::map<std::tuple<uint32_t, uint32_t, int>, Patch> pictures;     ///< By handle and number of halvings.
+    std::map<std::tuple<uint64_t, uint32_t, int, int>, Glyph> glyphs;  ///< By face, glyph, size and outline.
+};

@@ -1,0 +1,70 @@
+#include "engine/canvas/Unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+#include "engine/core/Error.h"
+
+namespace {
+
+std::string language = "en";
+std::unique_ptr<icu::BreakIterator> lineBreaker;
+
+icu::Locale CurrentLocale() {
+    UErrorCode status = U_ZERO_ERROR;
+    return icu::Locale::forLanguageTag(language, status);
+}
+
+bool IsHangul(char32_t character) {
+    return ublock_getCode(static_cast<UChar32>(character)) == UBLOCK_HANGUL_SYLLABLES;
+}
+
+}  // namespace
+
+void Unicode::SetLanguage(std::string_view tag) {
+    language = tag;
+    lineBreaker.reset();
+}
+
+const std::string& Unicode::Language() {
+    return language;
+}
+
+std::string Unicode::UpperCase(std::string_view text) {
+    std::string result;
+    return icu::UnicodeString::fromUTF8(text).toUpper(CurrentLocale()).toUTF8String(result);
+}
+
+std::u32string Unicode::Decode(std::string_view text) {
+    const icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    std::u32string characters;
+    for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) {
+        characters += static_cast<char32_t>(units.char32At(i));
+    }
+    return characters;
+}
+
+std::vector<bool> Unicode::LineStarts(std::u32string_view text) {
+    if (!lineBreaker) {
+        UErrorCode status = U_ZERO_ERROR;
+        lineBreaker.reset(icu::BreakIterator::createLineInstance(CurrentLocale(), status));
+        if (U_FAILURE(status)) {
+            throw Error("No rules for breaking lines in '{}': {}", language, u_errorName(status));
+        }
+    }
+    icu::UnicodeString units;
+    for (const char32_t character : text) {
+        units.append(static_cast<UChar32>(character));
+    }
+    lineBreaker->setText(units);
+    std::vector<bool> starts(text.size());
+    int unit = 0;
+    for (size_t i = 0; i < text.size(); ++i, unit = units.moveIndex32(unit, 1)) {
+        // The standard rules would split Korean words, which reads badly in short texts.
+        starts[i] = i > 0 && lineBreaker->isBoundary(unit) && !(IsHangul(text[i - 1]) && IsHangul(text[i]));
+    }
+    return starts;
+}
