@@ -82,7 +82,8 @@ float Label::FittedSize() {
     return Block(BoxFor(Rect::AreaOf(*Owner()).Size())).size;
 }
 
-void Label::FitRect() {
+void Label::FitRect(std::optional<float> room) {
+    roomInRow = room;
     Rect* rect = fit == Fit::None ? nullptr : Owner()->TryGet<Rect>();
     if (!rect) {
         return;
@@ -130,7 +131,7 @@ const TextBlock& Label::Block(Vec2 box) {
 Vec2 Label::BoxFor(Vec2 rectSize) const {
     const bool freeWidth = fit == Fit::Width || fit == Fit::Both;
     const bool freeHeight = fit == Fit::Height || fit == Fit::Both;
-    return Vec2(freeWidth ? maxWidth : rectSize.x, freeHeight ? unbounded : rectSize.y) + roundingSlack;
+    return Vec2(freeWidth ? std::min(maxWidth, roomInRow.value_or(maxWidth)) : rectSize.x, freeHeight ? unbounded : rectSize.y) + roundingSlack;
 }
 
 void Label::Refit(Vec2 box) {

@@ -31,7 +31,8 @@ public:
     /// The size that the text is set in, after shrinking.
     float FittedSize();
 
-    void FitRect();
+    /// Sizes its rectangle as `fit` asks, to no more than `room` wide.
+    void FitRect(std::optional<float> room = {});
     void Paint(Painter& painter, const Area& area) override;
 
     std::string text;
@@ -63,4 +64,5 @@ private:
     Vec2 LineOrigin(const TextBlock& block, size_t line, const Area& area) const;
 
     std::unique_ptr<Cache> cache;
+    std::optional<float> roomInRow;
 };

@@ -22,9 +22,9 @@ void LayoutGroup::Describe(Schema<LayoutGroup>& schema) {
 }
 REGISTER_TYPE(LayoutGroup);
 
-void LayoutGroup::Measure(Object& object) {
+void LayoutGroup::Measure(Object& object, std::optional<float> roomInRow) {
     if (Label* label = object.TryGet<Label>()) {
-        label->FitRect();
+        label->FitRect(roomInRow);
     }
     if (LayoutGroup* group = object.TryGet<LayoutGroup>(); group && group->Enabled()) {
         group->Arrange();
@@ -51,6 +51,7 @@ void LayoutGroup::ArrangeLine(int along) {
     Vec2 total;
     total[along] = spacing * static_cast<float>(std::max(Count(items) - 1, 0));
     const float equalShare = (room[along] - total[along]) / static_cast<float>(std::max(Count(items), 1));
+    const std::optional<float> labelRoom = along == 0 ? RoomForLabels(room.x - total.x) : std::nullopt;
     for (Rect* item : items) {
         if (stretchChildren) {
             item->SetExtent(across, room[across]);
@@ -58,7 +59,7 @@ void LayoutGroup::ArrangeLine(int along) {
         if (shareLength) {
             item->SetExtent(along, equalShare);
         }
-        Measure(*item->Owner());
+        Measure(*item->Owner(), labelRoom);
         const Vec2 extent = item->Size();
         total[along] += extent[along];
         total[across] = std::max(total[across], extent[across]);
@@ -73,6 +74,22 @@ void LayoutGroup::ArrangeLine(int along) {
         Put(*item, corner);
         travelled += extent[along] + spacing;
     }
+}
+
+std::optional<float> LayoutGroup::RoomForLabels(float rowWidth) const {
+    if (fit == Fit::Width || fit == Fit::Both) {
+        return std::nullopt;
+    }
+    float labels = 0;
+    for (const Rect* item : items) {
+        const Label* label = item->Owner()->TryGet<Label>();
+        if (label && (label->fit == Fit::Width || label->fit == Fit::Both)) {
+            ++labels;
+        } else {
+            rowWidth -= item->Size().x;
+        }
+    }
+    return rowWidth / std::max(labels, 1.0f);
 }
 
 void LayoutGroup::ArrangeGrid() {

@@ -12,7 +12,7 @@ public:
     static void Describe(Schema<LayoutGroup>& schema);
 
     /// Sizes `object` to what it holds, if it asks for that, and arranges its children if it is a group.
-    static void Measure(Object& object);
+    static void Measure(Object& object, std::optional<float> roomInRow = {});
 
     Direction direction = Direction::Row;
     float spacing = 0;
@@ -26,6 +26,8 @@ public:
 private:
     void Arrange();
     void ArrangeLine(int along);
+    /// What each label that fits its width may take of a row; nothing when the row itself is free to grow.
+    std::optional<float> RoomForLabels(float rowWidth) const;
     void ArrangeGrid();
     /// Fits the rectangle around `contentSize` where asked, and answers where the content goes.
     Area Enclose(Vec2 contentSize);
