@@ -16,6 +16,7 @@ void Scenery::Load(const Value& document, const Loader& loader) {
         }
         batch.material = loader.Resolve<Material>(entry["material"]);
         batch.range = entry.Get("range", 0.0f);
+        batch.grows = entry.Get("grows", true);
         batch.farMesh = loader.Resolve<Mesh>(entry["farMesh"]);
         batch.farFrom = entry.Get("farFrom", 0.0f);
         for (const Placement& placement : entry.Require("placements").Unpack<Placement>()) {
@@ -57,7 +58,7 @@ void SceneryRenderer::Submit(DrawQueue& queue) const {
             const float growth = batch.range > 0 ? Clamp01((1 - distance / batch.range) / growingShare) : 1;
             if (growth > 0 && view.Sees(bounds, layer)) {
                 const Mesh& mesh = batch.farMesh && distance > batch.farFrom ? *batch.farMesh : *batch.mesh;
-                const float scale = growth * (2 - growth);
+                const float scale = batch.grows ? growth * (2 - growth) : 1;
                 const Mat4 matrix = toWorld * copy.matrix * Mat4(glm::mat3(scale));
                 queue.Add(mesh, 0, *used, matrix, copy.tint.Unpacked());
             }

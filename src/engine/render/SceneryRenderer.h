@@ -23,7 +23,8 @@ public:
     struct Batch {
         Ref<Mesh> mesh;
         Ref<Material> material;  ///< The renderer's unless given.
-        float range = 0;         ///< Copies shrink away towards this distance; 0 for none.
+        float range = 0;         ///< No copy is drawn beyond this distance; 0 for none.
+        bool grows = true;       ///< Copies grow out of the ground as they come into range.
         Ref<Mesh> farMesh;       ///< A plainer mesh for copies beyond `farFrom`.
         float farFrom = 0;
         std::vector<Copy> copies;

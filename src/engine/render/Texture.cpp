@@ -7,7 +7,8 @@
 REGISTER_TYPE(Texture);
 
 void Texture::Load(const Value& document, const Loader&) {
-    Reset(IVec2(document.Require("size").As<Vec2>()), Format::Rgba, document.Require("pixels").Data());
+    const Format stored = document.Get("coverage", false) ? Format::Coverage : Format::Rgba;
+    Reset(IVec2(document.Require("size").As<Vec2>()), stored, document.Require("pixels").Data());
     repeats = document.Get("repeats", false);
     mipmaps = document.Get("mipmaps", false);
 }

@@ -15,7 +15,7 @@ public:
         Coverage  ///< One byte a pixel, drawn as white of that opacity.
     };
 
-    /// Reads `size` and `pixels` (RGBA bytes), and `repeats` and `mipmaps` if they are there.
+    /// Reads `size` and `pixels` (RGBA bytes), and the flags `coverage`, `repeats` and `mipmaps` if they are there.
     void Load(const Value& document, const Loader& loader) override;
 
     IVec2 Size() const { return size; }
