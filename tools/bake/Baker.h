@@ -50,6 +50,8 @@ public:
     void EmitTemplate(std::string name, const Value& tree);
 
     std::vector<Product> products;
+    /// Errors that the baker got past, each beginning with its file and line.
+    std::vector<std::string> problems;
     /// What was looked up, as "bundle/kind/name". A cached result holds while these give the same sources.
     std::set<std::string> queries;
 

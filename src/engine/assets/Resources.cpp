@@ -2,6 +2,11 @@
 
 void Resources::Open(const std::string& contentFolder) {
     folder = contentFolder;
-    resources = Bundle::Open(folder + "/resources");
-    scenes = Bundle::Open(folder + "/scenes");
+    const Ref<Bundle> resourceBundle = Bundle::Open(folder + "/resources");
+    Use(resourceBundle, Bundle::Open(folder + "/scenes"));
+}
+
+void Resources::Use(Ref<Bundle> resourceBundle, Ref<Bundle> sceneBundle) {
+    resources = resourceBundle;
+    scenes = sceneBundle;
 }

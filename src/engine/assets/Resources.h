@@ -10,6 +10,8 @@ class Resources {
 public:
     /// Opens the resources and the scenes in a folder of baked content. Raises an error when they cannot be read.
     static void Open(const std::string& contentFolder);
+    /// Uses bundles that are open already.
+    static void Use(Ref<Bundle> resourceBundle, Ref<Bundle> sceneBundle);
 
     /// By the last part of `path`; absent when there is none.
     template <class T>

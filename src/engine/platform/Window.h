@@ -21,6 +21,7 @@ public:
 
 private:
     Vec2 ToScreen(Vec2 windowPoint) const;
+    void OnWindowEvent(int kind);
     void RefreshSize();
 
     SDL_Window* window = nullptr;

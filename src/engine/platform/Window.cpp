@@ -1,0 +1,132 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/GameLoop.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace {
+
+constexpr int mouseTouchId = 0;
+
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    const auto inRun = [code](SDL_Scancode first, Key firstKey) { return static_cast<Key>(ToInt(firstKey) + code - first); };
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return inRun(SDL_SCANCODE_A, Key::A);
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return inRun(SDL_SCANCODE_F1, Key::F1);
+    }
+    switch (code) {
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN: return Key::Enter;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_GRAVE: return Key::Backquote;
+        case SDL_SCANCODE_LSHIFT: return Key::Shift;
+        case SDL_SCANCODE_LCTRL: return Key::Control;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        default: return std::nullopt;
+    }
+}
+
+/// SDL falls back on drivers that show nothing; those count only when the player asked for one.
+bool OpenDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, IVec2 size) {
+    if (!OpenDisplay()) {
+        throw Error("There is no display to open a window on.");
+    }
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h > 0) {
+        constexpr int titleBarHeight = 48;
+        size = size * std::min(size.y, room.h - titleBarHeight) / size.y;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        throw Error("This display does not offer OpenGL ES 3 ({}).", SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    RefreshSize();
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window, title.c_str());
+}
+
+void Window::PumpEvents() {
+    // SDL reports the first finger as the mouse, and turns SIGINT and SIGTERM into a quit event.
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        switch (event.type) {
+            case SDL_QUIT: Device::RequestQuit(); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
+            case SDL_MOUSEMOTION: Input::FeedMove(mouseTouchId, ToScreen({event.motion.x, event.motion.y})); break;
+            case SDL_MOUSEWHEEL: Input::FeedScroll(event.wheel.preciseY); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    const auto feed = event.type == SDL_MOUSEBUTTONDOWN ? Input::FeedPress : Input::FeedRelease;
+                    feed(mouseTouchId, ToScreen({event.button.x, event.button.y}));
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (const std::optional<Key> key = KeyOf(event.key.keysym.scancode)) {
+                    Input::FeedKey(*key, event.type == SDL_KEYDOWN);
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void Window::OnWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: GameLoop::SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: GameLoop::SetFocused(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (minimised != (kind == SDL_WINDOWEVENT_MINIMIZED)) {
+                minimised = !minimised;
+                GameLoop::SetPaused(minimised);
+            }
+            break;
+        default: break;
+    }
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+    IVec2 points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    const Vec2 share = windowPoint / Vec2(points);
+    return Vec2(share.x, 1 - share.y) * Vec2(Screen::WindowSize()) - Vec2(Screen::Offset());
+}
+
+void Window::RefreshSize() {
+    IVec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    Screen::SetWindowSize(pixels);
+}
