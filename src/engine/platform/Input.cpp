@@ -1,7 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <bitset>
-#include <deque>
+#include <utility>
 
 #include "engine/platform/Screen.h"
 

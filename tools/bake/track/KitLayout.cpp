@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Baker.h"
+#include "bake/Baker.h"
 
 namespace {
 
