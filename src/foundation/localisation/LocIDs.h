@@ -88,5 +88,9 @@ NAMED_ENUM(LocIDs,
     Simulated_Purchase_Title,
     Simulated_Purchase_Desc,
     Simulated_Ad_Desc,
+    Store_Title,
+    Chest_Odds,
+    Rewards_Tap,
+    Mission_Current,
 );
 // clang-format on

@@ -29,6 +29,8 @@ public:
     void OpenLegendaryChest();
     void ShowChestSummary(Rarity tier);
 
+    Ref<Object> chestContentPanel;  ///< The odds.
+
 private:
     /// What a countdown holds once its wait is over.
     static constexpr float waitOver = -1;
@@ -77,7 +79,6 @@ private:
     std::vector<Ref<Object>> disableDuringFTUEHierarchies;
     Ref<Object> freeChestContainer, specialChestContainer, legendaryChestContainer, reserveChestContainers;
 
-    Ref<Object> chestContentPanel;
     Ref<UIChestContentSummary> chestContent;
     Ref<PanelSwitchNotifier> switchToRewards;
 

@@ -8,6 +8,7 @@ class Animator;
 class Button;
 class Image;
 class Label;
+class Picture;
 class Slider;
 class UIAchievementsScreen;
 class UILocLabelBase;
@@ -35,7 +36,8 @@ private:
     std::vector<Ref<Object>> claimProgressFilled;  ///< By tier, each the child of its empty marker.
     Ref<Label> progressBarText, rewardAmount;
     Ref<UILocLabelBase> descriptionLoc;
-    Ref<Image> rewardType;
+    Ref<Image> rewardType, emblem;
+    std::vector<Ref<Picture>> emblems;  ///< By achievement.
     Ref<Object> barCompleteContainer, barClaimContainer, progressCompleteContainer, buttonClaimContainer;
     Ref<Button> claimButton;
     Ref<Animator> anim;

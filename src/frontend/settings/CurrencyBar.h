@@ -22,6 +22,8 @@ public:
     void UpdateCurrencyMenu(std::optional<PanelID> currentPanel = {});
     void TransitionToStore();
 
+    Ref<Animator> multiplier;
+
 private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;

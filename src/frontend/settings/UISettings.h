@@ -13,6 +13,9 @@ public:
     void RestorePurchases();
     void Credits();
     void MoreApps();
+    void ShowPrivacySettings();
+    void ShowPrivacyPolicy();
+    void ShowTermsOfUse();
     void Login();
     void Logout();
 

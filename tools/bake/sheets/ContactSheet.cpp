@@ -2,6 +2,7 @@
 
 #include <stb/stb_easy_font.h>
 
+#include "bake/canvas/CanvasSheet.h"
 #include "engine/Engine.h"
 #include "engine/GameLoop.h"
 #include "engine/animation/Animator.h"
@@ -189,6 +190,9 @@ void Photograph(const Request& request, Camera& camera, std::vector<Snapshot>& c
 }  // namespace
 
 void DrawContactSheet(std::span<const std::string> names, const std::string& outPath) {
+    if (DrawCanvasSheet(names, outPath)) {
+        return;
+    }
     const std::vector<Request> requests(names.begin(), names.end());
     int cellCount = 0;
     bool hasStrip = false;
