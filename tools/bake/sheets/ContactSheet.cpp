@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameLoop.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -86,11 +87,21 @@ public:
             for (; age <= share * *seconds + GameLoop::frameSeconds; age += GameLoop::frameSeconds) {
                 GameLoop::Frame();
             }
-        } else if (const Ref<Animator> animator = object->GetInChildren<Animator>()) {
-            animator->Play(motion, share);
+            return;
+        }
+        Ref<Animator> animator = object->GetInChildren<Animator>();
+        std::string state = motion;
+        if (const Ref<AnimatorController> clip = FindAsset<AnimatorController>(motion)) {
+            animator = animator ? animator : object->Add<Animator>();
+            animator->SetController(clip);
+            state = At(clip->states, 0).name;
+        }
+        if (animator) {
+            animator->Play(state, share);
             animator->Update(0);
-        } else {
-            throw Error("There is no clip named '{}'.", motion);
+        }
+        if (!animator || !animator->IsInState(state)) {
+            throw Error("There is no clip or state named '{}'.", motion);
         }
     }
 

@@ -1,0 +1,216 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr const char* fixtures = R"(
+Shader flat:
+  vertex: "out vec4 colour; void main() { colour = Colour(); gl_Position = Project(Position()); }"
+  fragment: "in vec4 colour; void main() { Result = vec4(colour.rgb * colour.a, colour.a); }"
+Material lit: {shader: flat}
+Material clear: {like: lit, blend: Alpha}
+model cube: {occlusion: 0, shapes: [{box: 1}]}
+model arm:
+  bones: {shoulder: [0, 0, 0], elbow: [0, 1, 0, shoulder]}
+  shapes: [{box: 0.2, pos: [0, 2, 0], bone: elbow}]
+)";
+
+class Watcher final : public Component {
+public:
+    std::string notices;
+
+private:
+    void OnBecameVisible() override { notices += "+"; }
+    void OnBecameInvisible() override { notices += "-"; }
+};
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Define(fixtures);
+        Screen::SetPictureSize({64, 64});
+        camera = Make<Camera>("Camera: {}");
+    }
+    ~RenderTest() override { Graphics::Close(); }
+
+    Ref<MeshRenderer> Cube(Vec3 position, Color tint = {}) {
+        const Ref<MeshRenderer> cube = Make<MeshRenderer>("MeshRenderer: {mesh: cube}");
+        cube->Owner()->SetPosition(position);
+        cube->tint = tint;
+        return cube;
+    }
+
+    /// The pixel that shows a point of the world.
+    PackedColour Seen(const Snapshot& picture, Vec3 point) const {
+        const IVec2 pixel(camera->WorldToScreen(point));
+        return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
+    }
+
+    static void BendDown(float strength) {
+        ShaderGlobals::SetKeyword("HR_CW_Enabled", true);
+        ShaderGlobals::SetFloat("HR_CW_VerticalStrength", strength);
+    }
+
+    static constexpr Color red{1, 0, 0}, green{0, 1, 0};
+    Ref<Camera> camera;
+};
+
+TEST_F(RenderTest, ScreenPointsAndRaysLeadBackToTheWorld) {
+    camera->Owner()->SetPosition({3, 4, -5});
+    camera->Owner()->SetEuler({20, 30, 0});
+    camera->viewport = {0, 0.55f, 1, 0.4f};
+    const Vec3 point(6, 1, 4);
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        EXPECT_LT(glm::distance(camera->ScreenToWorld(onScreen), point), 1e-4f);
+        const Ray ray = camera->ScreenToRay(onScreen);
+        EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-3f);
+    }
+}
+
+TEST_F(RenderTest, VisibilityFollowsViewLayersAndBendWithoutGraphics) {
+    const Ref<MeshRenderer> cube = Make<MeshRenderer>("{active: false, pos: [0, 0, 100], MeshRenderer: {mesh: cube}}");
+    const Ref<Watcher> watcher = cube->Owner()->Add<Watcher>();
+    cube->Owner()->SetActive(true);
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[] {}, true},
+        {[&] { camera->layerCullDistances[0] = 90; }, false},
+        {[&] { camera->layerCullDistances[0] = 0; }, true},
+        {[&] {
+             cube->Owner()->SetPosition({0, 80, 100});
+         },
+         false},
+        {[] { BendDown(8); }, true},
+        {[&] { camera->layers = Layer::UI; }, false},
+        {[&] { camera->layers = LayerMask::All(); }, true},
+        {[&] { cube->Owner()->SetActive(false); }, false},
+    };
+    for (const auto& [change, visible] : changes) {
+        change();
+        Step(2);
+        EXPECT_EQ(cube->IsVisible(), visible) << watcher->notices;
+    }
+    EXPECT_EQ(watcher->notices, "+-+-+-+-");
+    EXPECT_FALSE(Graphics::IsOpen());
+}
+
+TEST_F(RenderTest, OwnMaterialLeavesTheSharedOneAlone) {
+    const Ref<MeshRenderer> changed = Cube({}), other = Cube({});
+    changed->OwnMaterial()->SetColour("_Color", red);
+    EXPECT_EQ(changed->OwnMaterial()->GetColour(), red);
+    EXPECT_EQ(other->SharedMaterial()->GetColour(), Color::White());
+}
+
+TEST_F(RenderTest, RepeatsShareACallAndNearerHidesFarther) {
+    Cube({0, 0, 4}, red);
+    Cube({0, 0, 8}, green);
+    Cube({2, 0, 6}, green)->Owner()->SetLocalScale({-1, 1, 1});
+    Cube({0, 0, -8});
+    const Snapshot picture = Graphics::Capture();
+    EXPECT_EQ(Seen(picture, {0, 0, 4}), PackedColour(red));
+    EXPECT_EQ(Seen(picture, {2, 0, 6}), PackedColour(green));
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 36);
+}
+
+TEST_F(RenderTest, BlendedThingsAreDrawnBackToFront) {
+    for (const Ref<MeshRenderer> cube : {Cube({0, 0, 4}, red.WithAlpha(0.5f)), Cube({0, 0, 8}, green)}) {
+        cube->SetSharedMaterial(Resources::Load<Material>("clear"));
+    }
+    const PackedColour mixed = Seen(Graphics::Capture(), {0, 0, 4});
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.g, 128, 2);
+}
+
+TEST_F(RenderTest, TheShaderBendsTheWorldAsCullingExpects) {
+    BendDown(10);
+    Cube({0, 0, 30}, red)->Owner()->SetLocalScale({4, 4, 1});
+    const Snapshot picture = Graphics::Capture();
+    EXPECT_EQ(Seen(picture, {0, -9, 30}), PackedColour(red));
+    EXPECT_EQ(Seen(picture, {0, 0, 30}), PackedColour(Color::Black()));
+}
+
+TEST_F(RenderTest, AClippedListShowsARenderTargetAtAnyRenderScale) {
+    RenderTarget target({8, 8});
+    const Ref<Camera> portrait = Make<Camera>("Camera: {background: '#00ff00'}");
+    portrait->target = target;
+    DrawList list;
+    list.overlaySize = {2, 2};
+    const Vertex corners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}};
+    list.AddQuads({.texture = target, .clip = Bounds{{0, 0, 0}, {1, 1, 0}}}, corners);
+    Graphics::collecting.Subscribe(this, [&] { Graphics::Submit(list); });
+    camera->background = red;
+    for (const float scale : {1.0f, 0.5f}) {
+        Graphics::SetRenderScale(scale);
+        const Snapshot picture = Graphics::Capture();
+        EXPECT_EQ(picture.At(32, 31), PackedColour(green));
+        EXPECT_EQ(picture.At(31, 31), PackedColour(red));
+        EXPECT_EQ(picture.At(32, 32), PackedColour(red));
+    }
+}
+
+TEST_F(RenderTest, BonesMoveTheSkinWhetherBakedOrMadeAtCreation) {
+    for (const char* rig : {"generate: {rig: arm}", "SkinnedMeshRenderer: {mesh: arm}"}) {
+        const Ref<SkinnedMeshRenderer> arm = Make<SkinnedMeshRenderer>(rig);
+        ASSERT_EQ(arm->Owner()->ChildCount(), 1);
+        arm->Owner()->FindChild("shoulder/elbow")->SetLocalEuler({90, 0, 0});
+        std::vector<Vertex> vertices(arm->mesh->Data().vertices.size());
+        arm->Deform(vertices);
+        EXPECT_LT(glm::distance(vertices.front().position, Vec3(0, 1, 1)), 0.2f);
+    }
+}
+
+TEST_F(RenderTest, ParticlesEmitAsAuthoredAndLeaveTheGamesDiceAlone) {
+    const struct {
+        const char* settings;
+        float seconds;
+        int count;
+    } cases[] = {
+        {"burst: 5", 0.1f, 5},
+        {"burst: 5, delay: 0.5", 0.4f, 0},
+        {"burst: 5, loop: true, duration: 0.25", 0.6f, 15},
+        {"burst: 5, duration: 0", 0.1f, 5},
+        {"rate: 10, duration: 0.55", 0.9f, 5},
+        {"rate: 1000, maxParticles: 7", 0.5f, 7},
+        {"burst: 5, lifetime: 0.2", 0.3f, 0},
+        {"burst: 5, emitting: false", 0.1f, 0},
+    };
+    Random::Seed(7);
+    for (const auto& [settings, seconds, count] : cases) {
+        const Ref<ParticleSystem> system = Make<ParticleSystem>(fmt::format("ParticleSystem: {{{}}}", settings));
+        Pass(seconds);
+        EXPECT_EQ(system->ParticleCount(), count) << settings;
+    }
+    EXPECT_EQ(Random::Float(), RandomStream(7).Float());
+}
+
+TEST_F(RenderTest, APooledEffectRestartsAndSwitchesItselfOff) {
+    const auto effect = Make<ParticleSystem>("ParticleSystem: {burst: 3, duration: 0.1, whenDone: Deactivate}");
+    Pass(0.8f);
+    effect->Owner()->SetActive(false);
+    effect->Owner()->SetActive(true);
+    Pass(0.8f);
+    EXPECT_EQ(effect->ParticleCount(), 3);
+    Pass(0.4f);
+    EXPECT_FALSE(effect->Owner()->Active());
+}
+
+TEST_F(RenderTest, ATrailKeepsOnlyItsLastMoments) {
+    const Ref<TrailRenderer> trail = Make<TrailRenderer>("TrailRenderer: {time: 0.5, width: 0}");
+    for (int frame = 0; frame < 120; ++frame) {
+        trail->Owner()->Move(Axis::forward);
+        Step();
+    }
+    EXPECT_NEAR(trail->WorldBounds().Size().z, 30, 1);
+}
+
+}  // namespace
