@@ -58,6 +58,9 @@ public:
     /// Raises an error for a target, property or event that `root` does not have.
     void CheckAgainst(Object& root) const;
 
+    /// The seconds of a lone clip, or of the default state.
+    float Length() const { return At(states, 0).clips.front().clip.length; }
+
     // -1 when there is none.
     int FindParameter(AnimId id) const;
     int FindState(AnimId id) const;

@@ -89,7 +89,12 @@ Pieces Named(const Pieces& pieces, const Value& name) {
 
 }  // namespace
 
-Pieces Composer::ComposeModel(const Value& model, Scope scope) {
+Pieces Composer::Compose(const Value& model) {
+    Scope scope;
+    return ComposeModel(model, scope);
+}
+
+Pieces Composer::ComposeModel(const Value& model, Scope& scope) {
     constexpr int deepest = 24;
     model.AllowOnly({"params", "palette", "bones", "shapes", "seed", "occlusion", "morphs", "use", "with", "colour",
                      "smooth", "glow", "sway", "joint", "slot"});
@@ -97,7 +102,6 @@ Pieces Composer::ComposeModel(const Value& model, Scope scope) {
         model.Fail("this model uses itself");
     }
     skeleton.Add(model["bones"]);
-    Inherit(scope.inherited, model);
 
     Pieces pieces;
     if (model.Has("use")) {
@@ -105,18 +109,21 @@ Pieces Composer::ComposeModel(const Value& model, Scope scope) {
         own.Add(model["palette"], context);
         own.Add(scope.overrides);
         scope.overrides = own;
-        const Value& used = context.Find("model", model["use"]).body;
-        pieces = ComposeModel(Substitute(used, BindParameters(used, model["with"])), scope);
-        scope.palette.Add(used["palette"], context);
+        Inherit(scope.inherited, model);
+        pieces = ComposeUsed(model, scope);
     }
+    Inherit(scope.inherited, model);
     scope.palette.Add(model["palette"], context);
     scope.palette.Add(scope.overrides);
-    std::ranges::move(ComposeList(model["shapes"], scope), std::back_inserter(pieces));
-    return pieces;
+    return ComposeList(model["shapes"], scope, std::move(pieces));
 }
 
-Pieces Composer::ComposeList(const Value& nodes, const Scope& scope) {
-    Pieces pieces;
+Pieces Composer::ComposeUsed(const Value& user, Scope& scope) {
+    const Value& used = context.Find("model", user["use"]).body;
+    return ComposeModel(Substitute(used, BindParameters(used, user["with"])), scope);
+}
+
+Pieces Composer::ComposeList(const Value& nodes, const Scope& scope, Pieces pieces) {
     for (const Value& node : nodes.Items()) {
         std::ranges::move(ComposeNode(node, scope, pieces), std::back_inserter(pieces));
     }
@@ -170,20 +177,19 @@ Pieces Composer::ComposeCopy(const Value& node, int copy, int copies, Scope scop
     return pieces;
 }
 
-Pieces Composer::ComposeContents(const Value& node, const Scope& scope) {
+Pieces Composer::ComposeContents(const Value& node, Scope scope) {
     if (const ShapeKind* kind = KindOf(node)) {
         Value whole = node;
         Inherit(whole, scope.inherited);
         return {MakeShape(*kind, whole, scope.palette, random)};
     }
     if (node.Has("use")) {
-        const Value& used = context.Find("model", node["use"]).body;
-        return ComposeModel(Substitute(used, BindParameters(used, node["with"])), scope);
+        return ComposeUsed(node, scope);
     }
     if (!node.Has("shapes")) {
         node.Fail("expected a shape, 'shapes' or 'use'");
     }
-    return ComposeList(node["shapes"], scope);
+    return ComposeList(node["shapes"], scope, {});
 }
 
 Mat4 Composer::Placement(const Value& node, int copy, int copies) {

@@ -11,7 +11,7 @@ public:
     Composer(BakeContext& context, uint64_t seed) : context(context), random(seed) {}
 
     /// `model` has had its parameters filled in.
-    Pieces Compose(const Value& model) { return ComposeModel(model, {}); }
+    Pieces Compose(const Value& model);
 
     Skeleton skeleton;
 
@@ -24,11 +24,13 @@ private:
         int depth = 0;
     };
 
-    Pieces ComposeModel(const Value& model, Scope scope);
-    Pieces ComposeList(const Value& nodes, const Scope& scope);
+    /// Leaves the model's palette and defaults in `scope`, for a model that builds on it.
+    Pieces ComposeModel(const Value& model, Scope& scope);
+    Pieces ComposeUsed(const Value& user, Scope& scope);
+    Pieces ComposeList(const Value& nodes, const Scope& scope, Pieces pieces);
     Pieces ComposeNode(const Value& node, Scope scope, const Pieces& earlier);
     Pieces ComposeCopy(const Value& node, int copy, int copies, Scope scope, const Pieces& earlier);
-    Pieces ComposeContents(const Value& node, const Scope& scope);
+    Pieces ComposeContents(const Value& node, Scope scope);
     Mat4 Placement(const Value& node, int copy, int copies);
     Vec3 RandomWithin(Vec3 reach);
 
