@@ -9,4 +9,6 @@ public:
     static std::filesystem::path Program();
     /// The baked content: beside the program, or where installing puts it.
     static std::filesystem::path Content();
+    /// Where a program keeps the player's own files. It follows XDG_DATA_HOME.
+    static std::filesystem::path UserData(const char* program);
 };

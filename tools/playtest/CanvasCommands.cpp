@@ -1,0 +1,104 @@
+#include "engine/Engine.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Label.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+using Matcher = std::function<bool(const Object&)>;
+
+/// Topmost first.
+std::vector<Ref<Object>> OnCanvas(const Matcher& matches) {
+    std::vector<Ref<Object>> objects = CanvasQueries::DrawOrder();
+    std::erase_if(objects, [&](Ref<Object> object) { return !matches(*object); });
+    return {objects.rbegin(), objects.rend()};
+}
+
+Matcher PathEndsWith(std::string_view path) {
+    return [ending = fmt::format("{}{}", path.starts_with('/') ? "" : "/", path)](const Object& object) {
+        return ending.ends_with(object.name) && object.Path().ends_with(ending);
+    };
+}
+
+std::string CallName(const BoundEvent::Binding& binding) {
+    return fmt::format("{}.{}", binding.type->name, binding.method->name);
+}
+
+std::string WhyNotPressable(const Object& object) {
+    if (!CanvasQueries::IsVisible(object)) {
+        return "is not visible";
+    }
+    const Ref<Object> hit = CanvasQueries::HitAt(CanvasQueries::ScreenCentre(object));
+    return hit && !hit->IsWithin(object) ? "is covered by " + hit->Path() : "is not accepting presses";
+}
+
+void Press(Playtest& game, const Matcher& matches) {
+    constexpr float patienceSeconds = 5;
+    constexpr float stillPixels = 1.5f;
+    Ref<Object> target;
+    Vec2 centre;
+    // Like a player, it waits for a button that is sliding in to slow down.
+    const auto ready = [&] {
+        for (const Ref<Object> object : OnCanvas(matches)) {
+            if (CanvasQueries::AcceptsPress(*object)) {
+                const Vec2 before = std::exchange(centre, CanvasQueries::ScreenCentre(*object));
+                return std::exchange(target, object) == object && glm::distance(before, centre) < stillPixels;
+            }
+        }
+        return false;
+    };
+    if (!game.StepUntil(ready, patienceSeconds)) {
+        const std::vector<Ref<Object>> candidates = OnCanvas(matches);
+        throw Error(candidates.empty() ? "nothing like that is active"
+                                       : fmt::format("{} {}", candidates[0]->Path(), WhyNotPressable(*candidates[0])));
+    }
+    const Vec2 point = centre / Vec2(Screen::Size());
+    game.Touch(point, point);
+    game.Step(2);
+}
+
+void PressBound(Playtest& game, const ScriptLine& line) {
+    const auto fits = [&](const BoundEvent::Binding& binding) {
+        return CallName(binding) == line.Text(0) &&
+               (line.ArgumentCount() == 1 || binding.argument.value.ToString() == line.Text(1));
+    };
+    Press(game, [&](const Object& object) {
+        const std::vector<BoundEvent::Binding> bindings = CanvasQueries::BindingsOf(object);
+        return std::any_of(bindings.begin(), bindings.end(), fits);
+    });
+}
+
+void Dump(Playtest&, const ScriptLine&) {
+    for (const Ref<Object> object : CanvasQueries::DrawOrder()) {
+        std::string details;
+        if (const Ref<Label> label = object->Get<Label>()) {
+            details += fmt::format(" \"{}\"", label->Text());
+        }
+        for (const BoundEvent::Binding& binding : CanvasQueries::BindingsOf(*object)) {
+            details += fmt::format(" -> {}({})", CallName(binding), binding.argument.value.ToString());
+        }
+        const std::string path = object->Path();
+        const std::string indent(std::count(path.begin(), path.end(), '/') - 1, ' ');
+        fmt::print("{}{}{}{}\n", indent, object->name, details, CanvasQueries::IsVisible(*object) ? "" : " (unseen)");
+    }
+}
+
+Value LabelText(const Playtest&, std::string_view path) {
+    for (const Ref<Object> object : OnCanvas(PathEndsWith(path))) {
+        if (const Ref<Label> label = object->GetInChildren<Label>()) {
+            return label->Text();
+        }
+    }
+    return "none";
+}
+
+}  // namespace
+
+PLAYTEST_EXTENSION(CanvasCommands) {
+    Playtest::AddCommand("tap", {1, 1},
+                         [](Playtest& game, const ScriptLine& line) { Press(game, PathEndsWith(line.Text(0))); });
+    Playtest::AddCommand("press", {1, 2}, PressBound);
+    Playtest::AddCommand("dump", {0, 0}, Dump);
+    Playtest::AddProbe("text.", LabelText);
+}

@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+#include "playtest/Playtest.h"
+#include "progression/economy/Inventory.h"
+#include "runner/character/Character.h"
+#include "runner/run/GameLogic.h"
+#include "services/publishing/PublishingServices.h"
+#include "ui/framework/PanelManager.h"
+
+namespace {
+
+bool IsOpen(PanelID panel) {
+    return panel != PanelID::None && PanelManager::Instance && PanelManager::Instance->IsScreenEnabled(panel);
+}
+
+Value PanelIsOpen(const Playtest&, std::string_view name) {
+    if (const std::optional<PanelID> panel = ParseEnum<PanelID>(name)) {
+        return int{IsOpen(*panel)};
+    }
+    throw UsageError("there is no panel '{}'", name);
+}
+
+Value OpenPanels(const Playtest&, std::string_view) {
+    std::vector<PanelID> panels = EnumValues<PanelID>();
+    std::erase_if(panels, std::not_fn(IsOpen));
+    return Join(panels, " ");
+}
+
+void AddRunnerProbe(std::string_view name, std::function<Value(const Character&)> read) {
+    Playtest::AddProbe(fmt::format("runner.{}", name), [read](auto&, auto) {
+        return Character::playerInstance ? read(*Character::playerInstance) : "none";
+    });
+}
+
+}  // namespace
+
+PLAYTEST_EXTENSION(GameProbes) {
+    Playtest::AddLaunchHook([](Playtest& game) {
+        using Implementation = PublishingServices::Implementation;
+        PublishingServices::Choose(game.Settings().sdkPublishing ? Implementation::Sdk : Implementation::StandAlone);
+    });
+    Playtest::AddProbe("panel.", PanelIsOpen);
+    Playtest::AddProbe("panels", OpenPanels);
+    Playtest::AddProbe("gameMode", [](auto&, auto) {
+        return GameLogic::instance ? EnumName(GameLogic::instance->currentGameMode) : "none";
+    });
+    Playtest::AddProbe("coins", [](auto&, auto) { return Inventory::coins; });
+    Playtest::AddProbe("gems", [](auto&, auto) { return Inventory::gems; });
+    Playtest::AddProbe("berries", [](auto&, auto) { return Inventory::berrys; });
+
+    AddRunnerProbe("x", [](const Character& runner) { return runner.Owner()->Position().x; });
+    AddRunnerProbe("y", [](const Character& runner) { return runner.Owner()->Position().y; });
+    AddRunnerProbe("z", [](const Character& runner) { return runner.Owner()->Position().z; });
+    AddRunnerProbe("state", [](const Character& runner) { return EnumName(runner.currentState); });
+    AddRunnerProbe("score", [](const Character&) { return Character::currentScore; });
+    AddRunnerProbe("combo", [](const Character&) { return Character::currentCombo; });
+    AddRunnerProbe("coins", [](const Character&) { return Inventory::coinsThisRound; });
+}

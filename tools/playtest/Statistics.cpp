@@ -1,0 +1,64 @@
+#include "playtest/Statistics.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "engine/core/Value.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Component.h"
+
+namespace {
+
+int CountObjects(std::span<Object* const> objects) {
+    int count = Count(objects);
+    for (const Object* object : objects) {
+        count += CountObjects(object->ChildView());
+    }
+    return count;
+}
+
+double Rounded(double number) {
+    return std::round(number * 1000) / 1000;
+}
+
+}  // namespace
+
+void Statistics::AddFrame(float milliseconds, bool drawn) {
+    frameMilliseconds.push_back(milliseconds);
+    if (drawn) {
+        mostDrawCalls = std::max(mostDrawCalls, Graphics::LastFrame().drawCalls);
+        mostTriangles = std::max(mostTriangles, Graphics::LastFrame().triangles);
+    }
+}
+
+std::string Statistics::ToJson() const {
+    const double resident = ResidentMegabytes();
+    std::vector<float> sorted = frameMilliseconds.empty() ? std::vector{0.0f} : frameMilliseconds;
+    std::sort(sorted.begin(), sorted.end());
+    const auto percentile = [&](double share) { return Rounded(At(sorted, std::ceil(share * Count(sorted)) - 1)); };
+    return Value(Value::Map{
+                     {"frames", Count(frameMilliseconds)},
+                     {"frame_ms_mean", Rounded(std::accumulate(sorted.begin(), sorted.end(), 0.0) / Count(sorted))},
+                     {"frame_ms_p50", percentile(0.5)},
+                     {"frame_ms_p95", percentile(0.95)},
+                     {"frame_ms_p999", percentile(0.999)},
+                     {"frame_ms_max", percentile(1)},
+                     {"draw_calls_max", mostDrawCalls},
+                     {"triangles_max", mostTriangles},
+                     {"rss_mb", Rounded(resident)},
+                     {"objects", ObjectCount()},
+                 })
+        .ToJson();
+}
+
+double Statistics::ResidentMegabytes() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+int Statistics::ObjectCount() {
+    return CountObjects(Object::Roots());
+}

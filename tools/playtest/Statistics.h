@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What frames have cost since the last reset.
+class Statistics {
+public:
+    void Reset() { *this = {}; }
+    void AddFrame(float milliseconds, bool drawn);
+    std::string ToJson() const;
+
+    static double ResidentMegabytes();
+    static int ObjectCount();
+
+private:
+    std::vector<float> frameMilliseconds;
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
+};
