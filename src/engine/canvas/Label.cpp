@@ -131,7 +131,9 @@ const TextBlock& Label::Block(Vec2 box) {
 Vec2 Label::BoxFor(Vec2 rectSize) const {
     const bool freeWidth = fit == Fit::Width || fit == Fit::Both;
     const bool freeHeight = fit == Fit::Height || fit == Fit::Both;
-    return Vec2(freeWidth ? std::min(maxWidth, roomInRow.value_or(maxWidth)) : rectSize.x, freeHeight ? unbounded : rectSize.y) + roundingSlack;
+    return Vec2(freeWidth ? std::min(maxWidth, roomInRow.value_or(maxWidth)) : rectSize.x,
+                freeHeight ? unbounded : rectSize.y) +
+           roundingSlack;
 }
 
 void Label::Refit(Vec2 box) {
@@ -154,9 +156,11 @@ void Label::PaintPass(Painter& painter, const Area& area, float growth, float dr
         for (size_t i = block.lines[line].first; i < block.lines[line].end; ++i) {
             const TextBlock::Glyph& glyph = block.glyphs[i];
             const float glyphSize = block.size * glyph.style.scale;
-            const Color tint = styled ? glyph.style.colour : Color::White();
+            const std::optional<Color> own = styled ? glyph.style.colour : std::nullopt;
             const auto paint = [&](const Area& shape, Vec2 at, const Atlas::Patch& patch) {
-                const auto shade = [&](float y) { return Lerp(bottom, top, y / TextBlock::capitalHeight) * tint; };
+                const auto shade = [&](float y) {
+                    return own ? own->WithAlpha(own->a * colour.a) : Lerp(bottom, top, y / TextBlock::capitalHeight);
+                };
                 painter.Quad({at + shape.min * glyphSize, at + shape.max * glyphSize}, patch, shade(shape.max.y),
                              shade(shape.min.y));
             };

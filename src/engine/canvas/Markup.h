@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 /// A text with its tags taken out. What is no known tag stays as it was written.
 struct Markup {
     struct Style {
-        Color colour;
+        std::optional<Color> colour;  ///< In place of the label's.
         float scale = 1;
         bool underlined = false;
         int link = -1;

@@ -170,7 +170,8 @@ void Painter::Cut(const Edge& edge) {
         }
         if ((fromDepth >= 0) != (toDepth >= 0)) {
             const float t = fromDepth / (fromDepth - toDepth);
-            cut.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.colour, to.colour, t)});
+            cut.push_back(
+                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.colour, to.colour, t)});
         }
     }
     polygon.swap(cut);

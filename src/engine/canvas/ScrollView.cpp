@@ -30,7 +30,8 @@ REGISTER_TYPE(ScrollView);
 
 Vec2 ScrollView::NormalizedPosition() {
     const Area range = Range();
-    return {InverseLerp(range.max.x, range.min.x, content->at.x), 1 - InverseLerp(range.min.y, range.max.y, content->at.y)};
+    return {InverseLerp(range.max.x, range.min.x, content->at.x),
+            1 - InverseLerp(range.min.y, range.max.y, content->at.y)};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
@@ -93,7 +94,8 @@ void ScrollView::OnLateFrame() {
         if (std::abs(velocity[axis]) < restingSpeed) {
             velocity[axis] = 0;
         }
-        position = MoveTowards(Lerp(position, allowed, Approach(springRate)), allowed, restingSpeed * Time::RealDelta());
+        position =
+            MoveTowards(Lerp(position, allowed, Approach(springRate)), allowed, restingSpeed * Time::RealDelta());
     }
 }
 

@@ -99,5 +99,5 @@ TEST(Markup, TakesOutOnlyItsOwnTags) {
     const Markup markup = Markup::Parse("i<color=#ff0000>b</color></size> <3 <color=nope>\xff", true);
     EXPECT_EQ(markup.characters, U"İB <3 <COLOR=NOPE>\uFFFD");
     EXPECT_EQ(markup.styles[1].colour, (Color{1, 0, 0, 1}));
-    EXPECT_EQ(markup.styles[2].colour, Color::White());
+    EXPECT_EQ(markup.styles[2].colour, std::nullopt);
 }

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "bake/Baker.h"
 #include <unicode/uchar.h>
+#include "bake/Baker.h"
 #include "engine/canvas/Unicode.h"
 
 namespace {
