@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-void Haptics::Play(Kind kind) {
+void Vibrator::Play(Kind kind) {
     constexpr size_t remembered = 64;
     if (recent.size() == remembered) {
         recent.erase(recent.begin());

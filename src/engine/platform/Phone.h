@@ -11,7 +11,7 @@
 // What only a phone has. On a desktop each of these records what it was asked and does no harm.
 
 /// The vibration motor.
-class Haptics {
+class Vibrator {
 public:
     NESTED_ENUM(Kind, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Vibration);
 

@@ -22,6 +22,8 @@ public:
     void UnlockWithBerries();
     void UnlockWithRV();
 
+    ChallengesStat* currentChallenge = nullptr;  ///< A row of the challenge table.
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +46,5 @@ private:
     std::vector<Ref<Image>> rewardIcons;
     std::vector<Ref<Picture>> currencyIcons;  ///< By `Currency`.
 
-    ChallengesStat* currentChallenge = nullptr;  ///< A row of the challenge table.
-    bool isWaiting = false;                      ///< The wait is on show.
+    bool isWaiting = false;  ///< The wait is on show.
 };

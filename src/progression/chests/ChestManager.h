@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "progression/chests/ChestSettings.h"
 
 #include <vector>

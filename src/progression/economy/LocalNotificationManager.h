@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -9,8 +9,6 @@
 class LocalNotificationManager final : public Component {
 public:
     enum class NotificationTypes { Generic, CharacterRescue, EnvironmwntUnlocked };
-
-    static void Describe(Schema<LocalNotificationManager>& schema);
 
     static bool UserAcceptedLocalNotifications();
     static void SetUserAcceptedLocalNotifications(bool accepted);

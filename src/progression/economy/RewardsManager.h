@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
 

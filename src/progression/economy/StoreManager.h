@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "foundation/data/ValuePacksStats.h"
 
 /// The store's two timed offers: the daily value pack and the first-purchase pack (FPP).

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/RootMotionReceiver.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -10,7 +9,7 @@ class Character;
 class SkinnedMeshRenderer;
 
 /// The root of a costume's model: names the parts that the runner and the menu need.
-class CostumeItem final : public Component, public RootMotionReceiver {
+class CostumeItem final : public Component {
 public:
     /// The notification bone of the model enabled last.
     static inline Ref<Object> notificationTransformGlobal;
@@ -30,6 +29,6 @@ public:
     Ref<Character> rootMotionCharacter;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnRootMotion(Vec3 deltaPosition, Quat deltaRotation) override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "foundation/localisation/LocIDs.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,8 @@ public:
     static inline Ref<MissionManager> instance;
     static constexpr int numberOfAchievements = 13;
 
-    static void Describe(Schema<MissionManager>& schema);
+    /// A mission's or an achievement's description, with its goal filled in.
+    static std::string GoalText(LocIDs description, int goal);
 
     void Init();
 
@@ -41,7 +43,7 @@ public:
     void NewChest();
     int MissionsForChest();
     /// Missions still missing for the next chest.
-    int NumberForChest() const { return missionsForChest - completedMissions; }
+    int NumberForChest() { return MissionsForChest() - completedMissions; }
 
     // The daily objective
 
@@ -92,6 +94,8 @@ private:
     void LoadDaily();
     bool DailyAdmitsThisRun() const;
 
+    /// Nothing once every tier is claimed.
+    std::optional<int> NextGoal(Achievements achievement) const;
     void AnnounceAchievement(Achievements achievement, PanelID currentPanel) const;
     void RecountAchievement(Achievements achievement, int progress);
 

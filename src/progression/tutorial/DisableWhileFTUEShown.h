@@ -5,8 +5,6 @@
 /// Hides its object while a menu tutorial step shows.
 class DisableWhileFTUEShown final : public Component {
 public:
-    static void Describe(Schema<DisableWhileFTUEShown>& schema);
-
     static void UpdateAll();
 
 private:

@@ -40,6 +40,7 @@ private:
     void OnStart() override;
 
     Ref<Object> PanelOf(FTUEType type) const;
+    static void RestoreHUD(bool keepOtherScreens);
     Sequence SlowToAStop();
     Sequence HideAfter(float delay);
     Sequence LiftElements(FTUEType type);

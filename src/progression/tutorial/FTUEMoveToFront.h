@@ -23,6 +23,7 @@ private:
     void WaitToMove(Ref<Object> layer);
     void Lift();
     void PutBack();
+    void ShowInvisibleButton(bool shown);
 
     MenuFTUEType menuFTUEType = MenuFTUEType::FirstRunPlay;
     FTUEType ftueType = FTUEType::Jump;

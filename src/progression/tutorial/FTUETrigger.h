@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "runner/run/PlayerTrigger.h"
 
 /// A place on the tutorial track that locks input, shows a prompt, and makes the move that it teaches.
-class FTUETrigger final : public Component {
+class FTUETrigger final : public PlayerTrigger {
 public:
     NESTED_ENUM(LockType, None, Lock, Unlock);
 
@@ -16,7 +16,7 @@ public:
     bool suppress = false;  ///< The player made the move before being asked.
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override;
 
     Sequence PerformMove();
 
@@ -26,15 +26,11 @@ private:
 };
 
 /// The stretch before an `FTUETrigger`, its parent, in which the right swipe makes the prompt unnecessary.
-class FTUEAnticipationTrigger final : public Component {
-public:
-    static void Describe(Schema<FTUEAnticipationTrigger>& schema);
-
-private:
+class FTUEAnticipationTrigger final : public PlayerTrigger {
     void OnCreate() override;
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void OnPlayerEnter() override;
+    void OnPlayerExit() override;
 
     Ref<FTUETrigger> trigger;
     bool update = false;  ///< The runner is inside.

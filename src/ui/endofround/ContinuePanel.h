@@ -30,7 +30,6 @@ private:
 
     int Price() const;
     void RestartCountdown();
-    void PayWithBerries();
     void OfferBerries();
     void Confirmation();
     void AbandonPurchase();

@@ -54,11 +54,12 @@ private:
     /// Calls `show` each frame with the fraction done, ticking meanwhile.
     Sequence CountUp(std::function<void(float)> show);
     Sequence UntilStateOrSkip(Ref<Animator> animator, const char* state);
-    Sequence EnableChestButton();
+    void ShowCoins(int coins);
 
     void BuildChestBar();
     void ShowChestBar(int numberForChest);
     void ShowChestsFull(bool full);
+    void LightNotches(int lit);
     Sequence AddKeys(int keys, int numberForChest);
     void EarnChest();
     void Finish();

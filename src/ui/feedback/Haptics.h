@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/platform/Device.h"
+#include "engine/platform/Phone.h"
 
 /// Vibration, as far as the player wants it and the device can do it.
 class Haptics {
 public:
+    using Kind = Vibrator::Kind;
+
     static void Init();
-    static void Play(HapticKind kind);
+    static void Play(Kind kind);
     static void Vibrate();
     static void SetHapticsEnabled(bool enabled);
     static bool IsDeviceValid();

@@ -5,10 +5,10 @@
 /// Applies the player's music and sound switches.
 class UseSavedAudio final : public Component {
 public:
-    static void Describe(Schema<UseSavedAudio>& schema);
-
     /// Also works before the game's data is loaded.
     static void ApplySavedVolumes();
+    /// Leaves them silent while the sound is switched off.
+    static void SetLoopedSoundsVolume(float volume);
 
 private:
     void OnStart() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 
 #include <vector>

@@ -7,8 +7,6 @@ class BackButtonHandler final : public Component {
 public:
     static inline Ref<BackButtonHandler> instance;
 
-    static void Describe(Schema<BackButtonHandler>& schema);
-
     static void GameBack();
     static void MenuBack();
     static void Quit();

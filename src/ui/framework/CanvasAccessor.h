@@ -9,8 +9,6 @@ class CanvasAccessor final : public Component {
 public:
     static inline Ref<Rect> instance;
 
-    static void Describe(Schema<CanvasAccessor>& schema);
-
 private:
     void OnCreate() override;
 };

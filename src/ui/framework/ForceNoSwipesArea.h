@@ -6,8 +6,6 @@
 /// A part of a screen in which no swipe starts.
 class ForceNoSwipesArea final : public Component, public PointerListener {
 public:
-    static void Describe(Schema<ForceNoSwipesArea>& schema);
-
     static bool AnyEntered();
 
     bool areaEntered = false;

@@ -57,7 +57,6 @@ private:
 
     Panel& Require(PanelID id) const;
     PanelID PopHistory();
-    Sequence RunAtEndOfFrame(std::function<void()> action);
 
     PanelID FallbackReturnToPanel = PanelID::MainMenu;
     std::vector<PanelID> navHistory;

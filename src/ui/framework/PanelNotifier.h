@@ -30,8 +30,8 @@ public:
 
     void Switch();
     void SendAnalyticEvent(const std::string& name);
-    void BackButtonPressed();
-    void Dismiss(Ref<Object> panelToDismiss);
+    /// Given an object, only hides that; otherwise switches.
+    void BackButtonPressed(Ref<Object> panelToDismiss = {});
 
 private:
     void OnCreate() override;

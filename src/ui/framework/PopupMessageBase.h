@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 #include "foundation/localisation/LocIDs.h"
 #include "ui/framework/PopupWindowContainer.h"
@@ -55,11 +56,8 @@ protected:
     /// Absent when there is no such layout.
     virtual Ref<PopupWindowContainer> ShowContainer(PopupIDs id) = 0;
 
-    void OnStart() override;
-
 private:
-    void FillTexts(PopupWindowContainer& container, const PopupInfo& info);
-    void FillImage(PopupWindowContainer& container, const PopupInfo& info);
+    void FillImage(const PopupWindowContainer& layout, const PopupInfo& info);
     void ShowNextOrHide();
 
     std::deque<PopupInfo> PopupQueue;

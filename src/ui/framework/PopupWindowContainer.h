@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "engine/core/NamedEnum.h"
 #include "engine/scene/Component.h"
 
 #include <vector>

@@ -13,6 +13,7 @@ public:
     bool PopupActive(PopupIDs id) override;
 
 private:
+    void OnEnable() override;
     void Show() override;
     void Hide() override;
     Ref<PopupWindowContainer> ShowContainer(PopupIDs id) override;

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/core/Curve.h"
-#include "engine/core/Enum.h"
+#include "engine/core/NamedEnum.h"
 
 #include <optional>
 #include <string>
@@ -23,10 +23,13 @@ public:
 
     static void Describe(Schema<SuperButton>& schema);
 
+    static bool PressesAreLocked();
+
     SuperButton();
 
     void OnClick() override;
-    void RefreshInteractable(bool interactable);
+    void SetInteractable(bool value) override;
+    void RefreshInteractable(bool usable);
 
     UpdateMethod updateMethod = UpdateMethod::Normal;
     BoundEvent onAnimStart;
@@ -39,7 +42,7 @@ private:
 
     Sequence Animate();
     void ShowPress(float progress);
-    void RestoreRest();
+    void StopAnimation();
     void OnAnimComplete();
 
     Ref<Rect> transformToAnimate;

@@ -9,8 +9,6 @@ class UICam final : public Component {
 public:
     static inline Ref<Camera> instance;
 
-    static void Describe(Schema<UICam>& schema);
-
 private:
     void OnCreate() override;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "engine/core/NamedEnum.h"
 #include "engine/scene/Component.h"
 
 class Animator;
+class UICharactersScreen;
 
 /// A badge that tells the player that there is something to do behind a button.
 class UINotifier final : public Component {
@@ -23,21 +24,23 @@ public:
 
     void UpdateState();
     void Disable();
-    bool CheckCondition() const;
+    bool CheckCondition();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool EnvironmentUpgradeableCheck() const;
+    bool CheckCharactersScreen(const UICharactersScreen& screen);
     void Show(bool on);
 
     /// The row or button that this badge sits in.
     template <class T>
-    T& Context() const;
+    T& Context();
 
     Ref<Animator> anim;
     Ref<Animator> iconAnim;  ///< Also told when the map or the chests have news.
     Condition notifierCondition = Condition::EnvironmentPurchasable;
     bool dismisses = false;  ///< Gone for good once its screen has closed.
+
+    Ref<Component> context;
 };

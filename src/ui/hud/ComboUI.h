@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Curve.h"
-#include "engine/core/Gradient.h"
+#include "engine/render/Gradient.h"
 #include "engine/scene/Component.h"
 #include "foundation/localisation/LocIDs.h"
 

@@ -14,8 +14,7 @@ class GameModeSpriteSelector final : public Component {
 public:
     static void Describe(Schema<GameModeSpriteSelector>& schema);
 
-    /// Shows the current mission's.
-    void UpdateSprite();
+    void ShowCurrentMission();
     /// A kind without a picture leaves the last one.
     void UpdateSprite(MileStone milestoneToUse);
 

@@ -30,6 +30,8 @@ class PauseButton final : public Component {
 public:
     static void Describe(Schema<PauseButton>& schema);
 
+    static bool RunnerIsAlive();
+
     void Pause();
 };
 

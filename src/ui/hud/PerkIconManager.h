@@ -28,7 +28,7 @@ private:
         Ref<Object> object;
         Ref<Slider> slider;
         Ref<Animator> animator;
-        SequenceHandle pendingHide;
+        SequenceHandle pendingHide{};
     };
 
     void OnCreate() override;

@@ -31,7 +31,7 @@ private:
         Ref<Label> label;
         Ref<Object> icon;
         int pendingScore = 0;
-        SequenceHandle flight;
+        SequenceHandle flight{};
     };
 
     struct NearMissText {
@@ -41,9 +41,9 @@ private:
 
     void OnCreate() override;
 
-    FlyingText& NextText(const std::string& text);
-    void Settle(FlyingText& text);
-    Vec2 CanvasPointOver(Ref<Object> target) const;
+    FlyingText& NextText(const std::string& shown);
+    static void Settle(FlyingText& text);
+    void Launch(FlyingText& text, Ref<Object> target, float speed);
     Sequence Fly(int index, Vec2 position, float speed);
 
     Ref<Object> textEndTransform;
