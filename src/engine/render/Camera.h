@@ -10,6 +10,7 @@ class Material;
 class RenderTarget;
 
 NAMED_ENUM(ClearMode, Colour, Depth, Nothing);
+NAMED_ENUM(DepthTextureMode, None, Depth, DepthNormals);
 
 /// Draws what its object looks at. Screen points are pixels and viewport points run from 0 to 1, both from the bottom
 /// left; their z is the distance in front of the camera. The conversions ignore the world's bend.
@@ -53,6 +54,8 @@ public:
     Ref<Atmosphere> atmosphere;
     /// For interfaces: drawn after every other camera, straight onto the screen at its full resolution, and unbent.
     bool overlay = false;
+    /// Recorded only: none of our shaders reads a depth texture, so none is made.
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
 private:
     void OnEnable() override { running.Add(this); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
 #include "track/lanegraph/Waypoint.h"
@@ -38,6 +36,8 @@ private:
     void OnFixedStep() override;
     void OnFrame() override;
 
+    void ShowArt();
+    void TakeNode(Ref<Waypoint> node);
     bool IsBlocked(int lane, float height) const;
     void Perform(ActionToPerform action);
     bool CheckLaneChangeIsValid(Ref<Waypoint> node) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Registry.h"
@@ -90,6 +91,7 @@ public:
     Ref<ObstacleMovement> movement;
 
     ObstacleState state = ObstacleState::Alive;
+    int obstacleType = 0;  ///< The pool that it returns to.
     Ref<Object> spawnedArt;
     bool mounted = false;
     Lane lane = Lane::Centre;  ///< This and the next are set on stampede animals.
@@ -102,7 +104,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    void LinkArtContainer();
+    void FindCompanions();
     Sequence Reveal();
     Sequence ShowTimedEffect();
 
@@ -111,6 +113,7 @@ private:
     void MeetPlayer(Character& player, Object& body);
     void MeetVehicle(Character& player);
     void MeetRider(Object& body);
+    void MeetRunner(Character& player, Object& body);
     void MeetNonFatally(Character& player);
     /// Each answers whether the contact is settled; if not, it is fatal.
     bool TakeAttack(Character& player, Object& body);
@@ -120,7 +123,12 @@ private:
     bool EmitSmashEffect();
 
     void GiveDeathRewards();
-    void Emit(FxTypes effect, Ref<Object> source = {}) const;
+    std::pair<ScoreTypes, MileStone> KindOfKill() const;
+    static int VehicleBonus();
+    FxTypes HitEffect(LaneState hitDirection, AttackType attackType) const;
+
+    static void Show(Ref<Object> optionalPart, bool shown);
+    Ref<Object> Emit(FxTypes effect, Ref<Object> source = {}) const;
     void PlaySound(std::string EnemyAudioSettings::*event) const;
     static void PlayDestructionSound();
 
@@ -162,7 +170,6 @@ private:
     Ref<EnemyAudioSettings> audioSettings;
     std::vector<ObstacleArt> art;  ///< By `KitArea`.
 
-    int obstacleType = 0;  ///< The pool that it returns to.
     int damageTaken = 0;
     bool hasAttacked = false;
     bool rocketFired = false;

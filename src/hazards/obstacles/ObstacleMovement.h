@@ -59,12 +59,14 @@ private:
     void OnFixedStep() override;
     void OnFrame() override;
 
+    void FindCompanions();
     void RestoreArt();
     void BeginMoving(MovementState newState);
     void TakeNodePair();
     void BeginFalling();
     bool PlayerIsInTriggerRange() const;
     Ref<Waypoint> LandingNode();
+    Vec3 LaunchHeading(LaneState hitDirection) const;
 
     void UpdateMoving();
     void UpdateMoveTowardsPlayer(bool bounce, bool forwards);
@@ -102,7 +104,8 @@ private:
     Vec3 oldPoint, groundPos, oldArtPosition, cachedGroundPos, deathLaunchDirection;
     bool performedGroundCheck = false;
     bool awaitingNode = false;  ///< It started before anything said where it stands.
-    float yVelocity = 0;        ///< Height a fixed step.
+    bool nodeIsStale = false;
+    float yVelocity = 0;  ///< Height a fixed step.
     float knockbackSpeed = 0;
     float aerialAttackStartingHeight = 0;
     int laneHitCounter = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "runner/run/PlayerTrigger.h"
 
 class Obstacle;
 class Renderer;
@@ -10,7 +10,7 @@ class Waypoint;
 NAMED_ENUM(ProjectileType, RageMissile, EnemyMissile);
 
 /// A shot that flies straight back down the track or forwards along a lane, and changes over when it is reflected.
-class Projectile final : public Component {
+class Projectile final : public PlayerTrigger {
 public:
     static void Describe(Schema<Projectile>& schema);
 
@@ -24,9 +24,9 @@ public:
 
 private:
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override;
     void AimBackAlongTrack();
-    void FlyAlongSpline();
+    void FlyAlongSpline(float step);
     float SplineHeight(Vec3 point) const;
 
     float straightSpeed = 40;

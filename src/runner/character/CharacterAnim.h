@@ -17,7 +17,7 @@ public:
 
     void AddAnimator(Ref<Animator> added);
     void RemoveAnimator(Ref<Animator> removed);
-    void SetAnimatorUpdateMode(Animator::Clock clock);
+    void SetAnimatorUpdateMode(AnimClock clock);
     void ResetAnims();
     void AnimExit();
     void SetSpawnVariation(float variation);

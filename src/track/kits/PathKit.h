@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "runner/run/PlayerTrigger.h"
 #include "track/kits/KitReferences.h"
 
 class OKit;
@@ -128,6 +129,6 @@ private:
 };
 
 /// Ends the run where a finite track ends.
-class EndKitCollider final : public Component {
-    void OnTriggerEnter(Collider& other) override;
+class EndKitCollider final : public PlayerTrigger {
+    void OnPlayerEnter() override;
 };

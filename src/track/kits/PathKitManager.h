@@ -42,7 +42,6 @@ public:
     Sequence ClearMinigameKits();
     void OnRespawn();
     void Cleanup();
-    Ref<PathKit> ExplicitKitInstance(int index) const { return At(explicitKitsPool, index); }
 
     // Choice.
     Ref<PathKit> GetNewKitFromPool(Difficulty difficulty, PathKit& lastKit, int connectionIndex,
@@ -77,7 +76,6 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     void SettleArea();
     void AnnounceArea() const;
@@ -96,18 +94,23 @@ private:
     void FillSetPiecePools(MinigameType type);
     Ref<PathKit> PooledInstance(const PathKitWithPath& kit, int relativeSpawnChance = 0);
     KitList PooledInstances(const std::vector<PathKitWithPath>& kits);
+    /// Passes `kit` through, and keeps an absent one out of the list.
+    static Ref<PathKit> AddTo(KitList& list, Ref<PathKit> kit);
 
+    static bool HasSeen(MinigameType setPiece);
     bool TurnKitsAllowedAfter(const PathKit& lastKit) const;
     int MinigameFrequency() const;
     Ref<PathKit> ChooseCharacterKit(const Choice& choice);
     Ref<PathKit> ChooseSetPieceBody(const Choice& choice);
     Ref<PathKit> ChooseSetPieceExit(const Choice& choice);
     Ref<PathKit> ChooseSetPieceEntrance(const Choice& choice, MinigameType type);
+    /// An entrance or an exit.
+    Ref<PathKit> FreeGateKit(const KitList& kits, const Choice& choice) const;
     std::optional<MinigameType> DueSetPiece(const Choice& choice);
     Ref<PathKit> ChooseFirstPerkKit(const Choice& choice);
     Ref<PathKit> ChooseNormalKit(const Choice& choice);
     Ref<PathKit> AddNormalKit(Difficulty difficulty);
-    float Score(const PathKit& kit) const;
+    float Score(PathKit& kit) const;
     std::vector<PathKitWithDifficulty*> Candidates(std::vector<PathKitWithDifficulty>& kits, Difficulty difficulty,
                                                    bool canSpawnTurnKits) const;
 

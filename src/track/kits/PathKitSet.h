@@ -38,6 +38,9 @@ public:
         std::vector<PathKitWithPath>& entrances;
         std::vector<PathKitWithDifficulty>& bodies;
         std::vector<PathKitWithPath>& exits;
+        // Pooled, but never chosen. The stampede has none.
+        std::vector<PathKitWithPath>* altEntrances = nullptr;
+        std::vector<PathKitWithPath>* altExits = nullptr;
     };
 
     static void Describe(Schema<PathKitSet>& schema);

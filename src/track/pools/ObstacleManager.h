@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
                             std::string_view kitName = {});
     ObstacleWithPath* SpawnObjectLookup(int itemId, bool pickup);
     void AddToPool(int index, Ref<Object> newGO, bool pickup, bool forceInstant);
+    int PooledCount(int itemId, bool pickup) const;
     bool ShouldSpawnPickup() const;
     Sequence ClearPools();
 
@@ -57,10 +59,15 @@ private:
     std::vector<Pool>& Pools(bool pickup) { return pickup ? pickupPool : obstaclePool; }
     Ref<Object> TakeFromPool(int itemId, bool pickup);
     void Store(int index, Ref<Object> object, bool pickup);
+    static bool IsReusable(const Object& object);
+    static void DestroyOlderThan(Pool& pool, float time);
     Sequence AgePools();
 
     bool SuitsThisRun(Ref<OKit> okit) const;
     float Weight(const OKit& okit) const;
+    /// `skipped` is the position that was left out of the candidates to avoid a repeat.
+    Ref<OKit> DrawOkit(const std::vector<Ref<OKit>>& candidates, std::optional<int> skipped);
+    void ReclaimHiddenPads(const PathKit& kit);
     Sequence LayOkit(Ref<PathKit> kit, Ref<OKit> okit);
     Ref<ObstacleMovement> LayObstacle(const OKitPath& item, PathKit& pathKit, Waypoint& waypoint);
     Ref<Object> LayPickup(const OKitPickup& entry, PathKit& pathKit, const OKit& okit);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class Camera;
 class RigidBody;
 
 /// Holds its object at the height at which it was switched on.
@@ -40,11 +41,10 @@ public:
     static void Describe(Schema<CameraFacingBillboard>& schema);
 
 private:
-    void OnStart() override;
     void OnLateFrame() override;
 
     std::vector<Ref<Object>> targets;
-    Ref<Object> viewer;
+    Ref<Camera> viewer;
 };
 
 /// Gives shared art another size during a run than in the menu.
@@ -53,11 +53,9 @@ public:
     static void Describe(Schema<ScaleIfInGameScene>& schema);
 
 private:
-    void OnStart() override;
     void OnFrame() override;
 
     Vec3 newScale{1};
-    bool inRun = false;
 };
 
 /// Moves its object under another as soon as it exists.

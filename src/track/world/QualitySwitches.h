@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <vector>
 
 #include "engine/core/Registry.h"
@@ -49,7 +49,7 @@ private:
     bool disableImage = false;
 };
 
-/// Gives its camera a draw distance for each layer; 0 leaves a layer at the far clip distance.
+/// Gives its camera draw distances by layer; the others reach to the far clip.
 class CustomLayerClipping final : public Component {
 public:
     static void Describe(Schema<CustomLayerClipping>& schema);
@@ -57,5 +57,5 @@ public:
 private:
     void OnCreate() override;
 
-    std::array<float, layerCount> layerDistances{};
+    std::map<Layer, float> layerDistances;
 };

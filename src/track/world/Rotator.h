@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Registry.h"
 #include "engine/scene/Component.h"
@@ -21,7 +22,7 @@ protected:
     };
 
     bool UsesSharedRotation() const { return useGlobalRot && renderer; }
-    float StartingYaw() const;
+    std::optional<float> StartingYaw() const;
     void ApplyRandomOffset();
     void Follow(SharedRotation& shared);
 
@@ -78,8 +79,9 @@ public:
     static void Describe(Schema<RotatorEnabler>& schema);
 
 private:
-    void OnBecameVisible() override { rotator->SetEnabled(true); }
-    void OnBecameInvisible() override { rotator->SetEnabled(false); }
+    void OnBecameVisible() override { Switch(true); }
+    void OnBecameInvisible() override { Switch(false); }
+    void Switch(bool on);
 
     Ref<Rotator> rotator;
 };

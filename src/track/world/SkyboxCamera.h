@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "runner/run/PlayerTrigger.h"
 
 class Camera;
 
@@ -30,6 +31,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
+    void CopyTarget();
     void SwitchCameras(bool on);
 
     std::vector<AreaColour> areaColours;
@@ -44,12 +46,12 @@ class SkyboxTrigger final : public Component {
 };
 
 /// Raises or lowers the viewpoint on the sky as the runner passes.
-class SkyboxHeightChangeTrigger final : public Component {
+class SkyboxHeightChangeTrigger final : public PlayerTrigger {
 public:
     static void Describe(Schema<SkyboxHeightChangeTrigger>& schema);
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override { Start(ChangeHeight()); }
     Sequence ChangeHeight();
 
     float lerpDuration = 0;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "runner/run/PlayerTrigger.h"
 
 /// Relights the runner while it is inside.
-class LightingZone final : public Component {
+class LightingZone final : public PlayerTrigger {
 public:
     static void Describe(Schema<LightingZone>& schema);
 
@@ -18,8 +18,8 @@ private:
     };
 
     void OnCreate() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void OnPlayerEnter() override;
+    void OnPlayerExit() override;
     Sequence BlendTo(Look target);
 
     static inline uint32_t currentTransitionID = 0;
@@ -33,12 +33,12 @@ private:
 };
 
 /// Starts an ambience, or changes what the runner's feet sound like.
-class AmbientZone final : public Component {
+class AmbientZone final : public PlayerTrigger {
 public:
     static void Describe(Schema<AmbientZone>& schema);
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnPlayerEnter() override;
 
     std::string audioTrigger = "Amb_Jungle";
     bool onlyTriggerOnce = false;

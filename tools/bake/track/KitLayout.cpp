@@ -1,4 +1,4 @@
-#include "KitLayout.h"
+#include "bake/track/KitLayout.h"
 
 #include <algorithm>
 #include <cmath>
