@@ -89,6 +89,9 @@ MileStone MissionManager::GetRandomMissionId(int difficulty, int current) const 
 }
 
 void MissionManager::GetMission(int difficulty, int mission) {
+    if (mission == -1 && boughtMission) {
+        mission = ToInt(*std::exchange(boughtMission, {}));
+    }
     const MileStone milestone =
         mission == -1 ? GetRandomMissionId(difficulty, ToInt(currentMission)) : static_cast<MileStone>(mission);
     forcedPickup = PickupServing(milestone);

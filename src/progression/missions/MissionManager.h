@@ -65,6 +65,7 @@ public:
     void UpdateAchievements();
 
     MileStone currentMission = MileStone::DefeatLightEnemies;
+    std::optional<MileStone> boughtMission;  ///< Paid for in the menu: it stands in for the next random one.
     float missionProgress = 0.0f;
     int missionGoal = 0;
     std::optional<PickupType> forcedPickup;  ///< What the spawners lay while a pickup mission runs.

@@ -41,6 +41,10 @@ void FTUEMoveToFront::OnFTUEHidden() {
     instances.ForEach([](FTUEMoveToFront& element) { element.PutBack(); });
 }
 
+void FTUEMoveToFront::Enlist() {
+    instances.Add(this);
+}
+
 void FTUEMoveToFront::OnCreate() {
     ShowInvisibleButton(false);
 }

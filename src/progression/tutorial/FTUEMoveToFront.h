@@ -14,6 +14,9 @@ public:
     static void OnMenuFTUEShown(MenuFTUEType type, Ref<Object> layer);
     static void OnFTUEHidden();
 
+    /// Has it put back with the others when the step ends, even if it was switched off while lifted.
+    void Enlist();
+
 private:
     void OnCreate() override;
     void OnEnable() override;

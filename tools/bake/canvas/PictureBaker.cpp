@@ -2,12 +2,14 @@
 #include <set>
 
 #include "bake/Baker.h"
-#include "bake/canvas/Svg.h"
+#include "bake/canvas/ModelPortrait.h"
 
 namespace {
 
 /// Pixels to a canvas unit: sharp on a screen 1080 pixels wide.
 constexpr float defaultResolution = 2;
+/// Canvas units left free around a model, for its outline.
+constexpr float modelMargin = 6;
 
 /// A picture's own keys over those of the one that it uses, with the parameters worked out.
 Value Resolve(const Value& body, const Value& given, BakeContext& context) {
@@ -101,10 +103,12 @@ Raster Draw(const Value& origin, const std::function<std::string()>& makeSvg, fl
 
 void BakePicture(const Source& source, BakeContext& context) {
     const Value picture = Resolve(source.body, {}, context);
-    picture.AllowOnly({"size", "svg", "slice", "resolution", "outlines", "repeats", "mipmaps"});
+    picture.AllowOnly({"size", "svg", "model", "slice", "resolution", "outlines", "repeats", "mipmaps"});
     const float resolution = picture.Get("resolution", defaultResolution);
-    Raster raster = Draw(
-        source.body, [&] { return WholeDocument(picture, context); }, resolution);
+    const auto makeSvg = [&] { return WholeDocument(picture, context); };
+    const Vec2 pixels = picture.Require("size").As<Vec2>() * resolution;
+    Raster raster = picture.Has("model") ? DrawModel(picture["model"], pixels, modelMargin * resolution, context)
+                                         : Draw(source.body, makeSvg, resolution);
     for (const Value& outline : picture["outlines"].Items()) {
         outline.AllowOnly({"width", "drop", "colour"});
         raster.Underlay(outline.Get("width", 0.0f) * resolution, RoundToInt(outline.Get("drop", 0.0f) * resolution),
@@ -127,7 +131,8 @@ void BakeSvgFile(const Source& source, BakeContext& context) {
 
 }  // namespace
 
-REGISTER_CACHED_BAKER("picture", BakePicture, "tools/bake/canvas", "src/engine/canvas/Coverage.cpp");
+REGISTER_CACHED_BAKER("picture", BakePicture, "tools/bake/canvas", "tools/bake/models",
+                      "src/engine/canvas/Coverage.cpp");
 REGISTER_CACHED_BAKER("svg", BakeSvgFile, "tools/bake/canvas");
 REGISTER_INCLUDED_KIND("drawing");
 REGISTER_INCLUDED_KIND("gradient");
