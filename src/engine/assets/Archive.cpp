@@ -6,9 +6,30 @@
 
 #include "engine/core/Error.h"
 
+namespace {
+
+constexpr int quickestCompression = 1;
+
+bool AlreadyHolds(const std::string& path, const std::vector<Archive::Entry>& entries) try {
+    const Archive existing(path);
+    bool same = existing.EntryCount() == entries.size();
+    for (size_t i = 0; same && i < entries.size(); ++i) {
+        same = existing.EntryName(i) == entries[i].name && existing.Read(i) == entries[i].bytes;
+    }
+    return same;
+} catch (const Error&) {
+    return false;
+}
+
+}  // namespace
+
 void Archive::Write(const std::string& path, const std::vector<Entry>& entries) {
     if (entries.empty()) {
         throw Error("{} would be empty", path);
+    }
+    // Comparing is several times quicker than compressing, and most bakes change one bundle.
+    if (AlreadyHolds(path, entries)) {
+        return;
     }
     std::tm midday{.tm_hour = 12, .tm_mday = 1, .tm_year = 100};
     const time_t fixedTime = std::mktime(&midday);  // Zip keeps local time, so this is the same in every zone.
@@ -18,7 +39,7 @@ void Archive::Write(const std::string& path, const std::vector<Entry>& entries) 
     for (size_t i = 0; written && i < entries.size(); ++i) {
         zip_source_t* source = zip_source_buffer(file, entries[i].bytes.data(), entries[i].bytes.size(), 0);
         written = source && zip_file_add(file, entries[i].name.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0 &&
-                  zip_set_file_compression(file, i, ZIP_CM_STORE, 0) == 0 &&
+                  zip_set_file_compression(file, i, ZIP_CM_DEFLATE, quickestCompression) == 0 &&
                   zip_file_set_mtime(file, i, fixedTime, 0) == 0;
     }
     if (!written || zip_close(file) != 0) {

@@ -13,6 +13,13 @@ void Mesh::Load(const Value& document, const Loader&) {
 void Mesh::SetData(MeshData newData) {
     data = std::move(newData);
     extent = data.Extent();
+    partExtents.clear();
+    for (const MeshData::Part& part : data.parts) {
+        Bounds& bounds = partExtents.emplace_back(Bounds{extent.max, extent.min});
+        for (const uint32_t index : std::span(data.indices).subspan(part.firstIndex, part.indexCount)) {
+            bounds.Include(data.vertices[index].position);
+        }
+    }
     vertexBuffer.Release();
 }
 
@@ -22,6 +29,10 @@ int Mesh::PartCount() const {
 
 MeshData::Part Mesh::Part(int index) const {
     return data.parts.empty() ? MeshData::Part{0, static_cast<uint32_t>(data.indices.size())} : At(data.parts, index);
+}
+
+const Bounds& Mesh::PartExtent(int index) const {
+    return partExtents.empty() ? extent : At(partExtents, index);
 }
 
 void Mesh::Bind() const {

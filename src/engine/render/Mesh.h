@@ -17,6 +17,7 @@ public:
     const Bounds& Extent() const { return extent; }
     int PartCount() const;
     MeshData::Part Part(int index) const;
+    const Bounds& PartExtent(int index) const;
 
     /// Makes it the source of vertices and indices for the next draw.
     void Bind() const;
@@ -24,6 +25,7 @@ public:
 private:
     MeshData data;
     Bounds extent;
+    std::vector<Bounds> partExtents;
     mutable GlName vertexBuffer{GlName::Kind::Buffer};
     mutable GlName indexBuffer{GlName::Kind::Buffer};
 };

@@ -30,3 +30,22 @@ void SkyRenderer::Describe(Schema<SkyRenderer>& schema) {
     schema.Base<MeshRenderer>();
 }
 REGISTER_TYPE(SkyRenderer);
+
+void SkyRenderer::Submit(DrawQueue& queue) const {
+    // Of the dome's radius: room for clouds to drift.
+    constexpr float marginShare = 0.15f;
+    const Ref<Material> used = SharedMaterial();
+    if (!mesh || !used) {
+        return;
+    }
+    const Mat4 toWorld = Owner()->WorldMatrix();
+    Mat4 fromEye = toWorld;
+    fromEye[3] = {0, toWorld[3].y - queue.CurrentView().eye.y, 0, 1};
+    const Vec3 margin = Vec3(1, 0, 1) * mesh->Extent().max.y * marginShare;
+    for (int part = 0; part < mesh->PartCount(); ++part) {
+        const Bounds& extent = mesh->PartExtent(part);
+        if (queue.CurrentView().Frames(Bounds{extent.min - margin, extent.max + margin}.Transformed(fromEye))) {
+            queue.Add(*mesh, part, *used, toWorld);
+        }
+    }
+}

@@ -37,6 +37,8 @@ public:
     static void Describe(Schema<SkyRenderer>& schema);
 
     bool NeverCulled() const override { return true; }
+    /// Only the parts of the mesh that lie in the direction of the view.
+    void Submit(DrawQueue& queue) const override;
 
 private:
     std::string_view DefaultMaterial() const override { return "sky"; }

@@ -5,6 +5,18 @@
 
 #include "engine/render/Camera.h"
 
+namespace {
+
+bool ReachesInside(const Bounds& box, std::span<const Vec4> planes) {
+    return std::ranges::all_of(planes, [&](Vec4 plane) {
+        const Vec3 inmost(plane.x > 0 ? box.max.x : box.min.x, plane.y > 0 ? box.max.y : box.min.y,
+                          plane.z > 0 ? box.max.z : box.min.z);
+        return glm::dot(Vec3(plane), inmost) + plane.w >= 0;
+    });
+}
+
+}  // namespace
+
 View::View(const Camera& camera)
     : eye(camera.Owner()->Position()),
       rotation(camera.Owner()->Rotation()),
@@ -50,10 +62,11 @@ bool View::Sees(const Bounds& bounds, Layer layer) const {
     low += glm::min(leastOffset, mostOffset);
     high += glm::max(leastOffset, mostOffset);
 
-    return std::ranges::all_of(planes, [&](Vec4 plane) {
-        const Vec3 inmost(plane.x > 0 ? high.x : low.x, plane.y > 0 ? high.y : low.y, plane.z > 0 ? high.z : low.z);
-        return glm::dot(Vec3(plane), inmost) + plane.w >= 0;
-    });
+    return ReachesInside({low, high}, planes);
+}
+
+bool View::Frames(const Bounds& bounds) const {
+    return ReachesInside(bounds, std::span(planes).first(4));
 }
 
 Vec3 View::ApparentMotion(Vec3 position, Vec3 velocity) const {

@@ -15,6 +15,8 @@ struct View {
 
     /// Whether something on that layer is near enough and, once it is bent, inside the frame.
     bool Sees(const Bounds& bounds, Layer layer) const;
+    /// Whether a box, given relative to the eye, is within the four sides of the view at any distance.
+    bool Frames(const Bounds& bounds) const;
     float DistanceTo(const Bounds& bounds) const;
     /// The velocity across the view that looks the same as this one does in perspective.
     Vec3 ApparentMotion(Vec3 position, Vec3 velocity) const;

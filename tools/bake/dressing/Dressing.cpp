@@ -102,13 +102,13 @@ Dressing::Theme Dressing::ReadTheme(const Value& authored, Theme theme) {
 
 Dressing::Paving Dressing::ReadPaving(const Value& name) const {
     const Value& authored = body["pavings"].Require(name.Text());
-    authored.AllowOnly({"bed", "stones", "across", "along", "chance", "gap", "margin", "round", "wobble"});
+    authored.AllowOnly({"bed", "stones", "across", "along", "chance", "gap", "margin", "round", "wobble", "relief"});
     const Paving usual;
     return {ReadColours(authored.Require("bed")), ReadColours(authored.Require("stones")),
             authored.Get("across", usual.across), authored.Get("along", usual.along),
             authored.Get("chance", usual.chance), authored.Get("gap", usual.gap),
             authored.Get("margin", usual.margin), authored.Get("round", usual.round),
-            authored.Get("wobble", usual.wobble)};
+            authored.Get("wobble", usual.wobble), authored.Get("relief", usual.relief)};
 }
 
 std::vector<Dressing::Rule> Dressing::ReadRules(const Value& entries) {
@@ -124,8 +124,8 @@ std::vector<Dressing::Rule> Dressing::ReadRules(const Value& entries) {
 }
 
 Dressing::Rule Dressing::ReadRule(const Value& authored) {
-    authored.AllowOnly({"put", "out", "every", "even", "chance", "side", "scale", "face", "turn", "room", "sink",
-                        "level", "afloat", "shadow", "range", "material", "tints"});
+    authored.AllowOnly({"put", "out", "every", "even", "chance", "side", "scale", "face", "turn", "bias", "room",
+                        "sink", "level", "afloat", "shadow", "range", "material", "tints"});
     Rule rule;
     for (const Value& name : AsList(authored.Require("put"))) {
         rule.props.push_back(FindProp(name));
@@ -147,6 +147,7 @@ Dressing::Rule Dressing::ReadRule(const Value& authored) {
     rule.scale = authored.Get("scale", rule.scale);
     rule.facing = ReadFacing(authored["face"]);
     rule.turn = authored.Get("turn", rule.turn);
+    rule.bias = authored.Get("bias", rule.bias);
     rule.room = authored.Get("room", rule.room);
     rule.sink = authored.Get("sink", rule.sink);
     rule.afloat = authored.Get("afloat", rule.afloat);

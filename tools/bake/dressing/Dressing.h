@@ -27,6 +27,7 @@ struct Dressing {
         float margin = 0.12f;  ///< Left bare at each edge of a lane, so that lanes can be told apart.
         float round = 0.2f;    ///< How much of its corners a stone loses.
         float wobble = 0.04f;
+        float relief = 0;  ///< How far stones stand out. Only where nobody runs over them.
     };
 
     /// A model, and what is needed to place it.
@@ -51,6 +52,7 @@ struct Dressing {
         Vec2 scale{1};
         Facing facing = Facing::Any;
         float turn = 0;  ///< Degrees either way from its facing.
+        float bias = 0;  ///< Degrees by which one that faces the track turns to meet the runner.
         float room = 0;  ///< The radius that it keeps to itself.
         float sink = 0.1f;
         std::optional<float> level;  ///< A height above the path, in place of the terrain's.

@@ -65,11 +65,13 @@ void GroundBuilder::AddFace(MeshData& mesh, std::span<const Corner> corners, Vec
     const Vec3 normal = Snapped(Normalised(reversed ? -area : area), 32);
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     const Vec3 rowStart = layout.Centre(static_cast<float>(row));
+    // The corner of the shade map is always clear.
+    const float shaded = terrain.AllLanesAre(Surface::Cliff, row) ? 0 : 1;
     for (const Corner& corner : corners) {
         const float along =
             static_cast<float>(row) * KitLayout::rowLength + glm::dot(corner.position - rowStart, layout.Forward(row));
         const Vec2 place(corner.position.x, along);
-        const Vec2 uv = &mesh == &water ? WaterUv(place) : ShadeMap::UvOf(place, layout);
+        const Vec2 uv = &mesh == &water ? WaterUv(place) : ShadeMap::UvOf(place, layout) * shaded;
         mesh.vertices.push_back({Snapped(corner.position, 256), normal, Snapped({uv, 0}, 4096), corner.colour});
     }
     for (uint32_t i = 2; i < corners.size(); ++i) {
@@ -188,7 +190,27 @@ void GroundBuilder::AddStone(int lane, Vec2 low, Vec2 high, const Dressing::Pavi
             add(way * (half - (chip - firstCut)));
         }
     }
+    if (paving.relief > 0) {
+        Raise(corners, paving.relief * random.Float(0.5f, 1));
+    }
     AddFace(ground, corners, Outwards());
+}
+
+void GroundBuilder::Raise(std::vector<Corner>& outline, float height) {
+    constexpr float narrowing = 0.3f;
+    const std::vector<Corner> foot = outline;
+    Vec3 middle;
+    for (const Corner& corner : foot) {
+        middle += corner.position / static_cast<float>(foot.size());
+    }
+    const Quat tilt = AngleAxis(7, random.Direction());
+    for (Corner& corner : outline) {
+        corner.position = middle + tilt * (corner.position - middle) * (1 - narrowing) + Outwards() * height;
+    }
+    for (size_t i = 0; i < foot.size(); ++i) {
+        const size_t next = (i + 1) % foot.size();
+        AddFace(ground, std::array{foot[i], foot[next], outline[next], outline[i]}, Outwards());
+    }
 }
 
 void GroundBuilder::AddWall(Vec3 from, Vec3 to, Vec3 facing, float bottom) {
@@ -239,13 +261,14 @@ void GroundBuilder::AddTrench(int side) {
 }
 
 void GroundBuilder::AddWater(float level, bool everywhere) {
-    constexpr float fullDepth = 1.5f, whitePitch = 45;
+    constexpr float fullDepth = 1.5f, whitePitch = 45, lappingDepth = 0.2f;
     const auto above = [&](int side, int column, int node) {
         const Vec3 land = terrain.GridPoint(side, column, node);
         const Vec3 surface = terrain.BedPoint(land.x, static_cast<float>(node), level);
         const float depth = everywhere ? fullDepth : surface.y - land.y;
         const float foam = InverseLerp(12, whitePitch, std::abs(layout.Pitch(node)));
-        const Color colour = Lerp(Blended(terrain.dressing.water, 1 - depth / fullDepth), Color::White(), foam * 0.6f);
+        const Color colour = Lerp(Blended(terrain.dressing.water, 1 - depth / fullDepth), Color::White(),
+                                  std::max(foam * 0.45f, depth < lappingDepth ? 0.7f : 0));
         return std::pair(Corner{surface, colour}, depth);
     };
     const auto addCell = [&](int sideA, int columnA, int sideB, int columnB) {

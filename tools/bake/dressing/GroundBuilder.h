@@ -29,6 +29,8 @@ private:
     void AddIsland();
     void AddLane(int lane);
     void AddStone(int lane, Vec2 low, Vec2 high, const Dressing::Paving& paving);
+    /// Lifts a stone's outline, and adds the sides below it.
+    void Raise(std::vector<Corner>& outline, float height);
     void AddPit(int lane, bool inDeck, bool inTrench);
     void AddTrench(int side);
     void AddWall(Vec3 from, Vec3 to, Vec3 facing, float bottom);

@@ -142,7 +142,7 @@ Quat PropPlacer::Heading(const Dressing::Rule& rule, int side, float row) {
     const bool onCliff = terrain.AllLanesAre(Surface::Cliff, terrain.RowAt(row));
     switch (rule.facing) {
         case Dressing::Facing::Track:
-            return AngleAxis(turn + (onCliff ? 180 : -90 * static_cast<float>(side)), Axis::up);
+            return AngleAxis(turn + (onCliff ? 180 : -(90 + rule.bias) * static_cast<float>(side)), Axis::up);
         case Dressing::Facing::Along: return (onCliff ? Quat() : Slope(row)) * AngleAxis(turn, Axis::up);
         case Dressing::Facing::Any: break;
     }

@@ -1,5 +1,7 @@
 #include "bake/dressing/ShadeMap.h"
 
+#include <glm/gtc/noise.hpp>
+
 namespace {
 
 constexpr float width = 32;
@@ -9,6 +11,14 @@ constexpr float footprintHeight = 1.2f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+/// Faint patches, so that open ground is not one flat colour.
+float Mottle(Vec2 pixel) {
+    constexpr Vec2 patchSize{1.7f, 4};
+    constexpr float strength = 0.1f;
+    return strength *
+           glm::smoothstep(0.1f, 0.4f, glm::simplex(pixel / (patchSize * static_cast<float>(pixelsPerUnit))));
 }
 
 }  // namespace
@@ -81,7 +91,8 @@ Value ShadeMap::ToValue() const {
     for (int i = 0; i < Count(pixels); ++i) {
         const IVec2 at(i % size.x, i / size.x);
         const int fromEdge = std::min({at.x, at.y, size.x - 1 - at.x, size.y - 1 - at.y});
-        const float darkness = Clamp01(0.75f * sun[i] + 0.45f * contact[i]) * Clamp01(fromEdge / fadePixels);
+        const float darkness =
+            Clamp01(0.75f * sun[i] + 0.45f * contact[i] + Mottle(at)) * Clamp01(fromEdge / fadePixels);
         pixels[i] = PackedColour::Pack(darkness) / levelStep * levelStep;
     }
     return Value::Map{{"size", Vec2(size)}, {"pixels", std::move(pixels)}, {"coverage", true}, {"mipmaps", true}};

@@ -1,3 +1,5 @@
+#include <meshoptimizer.h>
+
 #include "bake/dressing/Dressing.h"
 #include "bake/models/Models.h"
 #include "engine/core/Random.h"
@@ -28,6 +30,9 @@ public:
         for (const Value& ring : body["rings"].Items()) {
             AddRing(ring);
         }
+        // Drops the vertices of whatever faces away.
+        mesh.vertices.resize(meshopt_optimizeVertexFetch(mesh.vertices.data(), mesh.indices.data(), mesh.indices.size(),
+                                                         mesh.vertices.data(), mesh.vertices.size(), sizeof(Vertex)));
     }
 
     MeshData mesh;
@@ -39,6 +44,13 @@ private:
             const uint32_t b = (a - first + 1) % across == 0 ? a + 1 - across : a + 1;
             mesh.indices.insert(mesh.indices.end(), {a, b, b + across, a, b + across, a + across});
         }
+        EndPart();
+    }
+
+    /// Makes a part of the triangles since the last one, so that it can be culled by itself.
+    void EndPart() {
+        const uint32_t first = mesh.parts.empty() ? 0 : mesh.parts.back().firstIndex + mesh.parts.back().indexCount;
+        mesh.parts.push_back({first, static_cast<uint32_t>(mesh.indices.size()) - first});
     }
 
     void AddDome() {
@@ -106,6 +118,8 @@ private:
             const Color lit = Brightened(vertex.colour.Unpacked(), light);
             const float veil = Lerp(1, haze, InverseLerp(mist.x, mist.y, elevation));
             vertex.colour = Lerp(lit, air.Evaluate(elevation).WithAlpha(lit.a), veil);
+            vertex.normal = Axis::up;
+            vertex.uv = {};
             vertex.sway = PackedColour::Pack(ring.Get("drifts", 0.0f));
             mesh.vertices.push_back(vertex);
         }
@@ -122,6 +136,7 @@ private:
                 mesh.indices.push_back(first + model.indices[i + k]);
             }
         }
+        EndPart();
     }
 
     BakeContext& context;
