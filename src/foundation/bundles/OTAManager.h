@@ -73,7 +73,6 @@ private:
     BundleTypes StoredAreaBundle() const;
     Sequence LoadStreamingAssetBundle(BundleTypes bundle);
     Sequence LoadResourcesWithProgress(std::shared_ptr<BundleRequest> request, std::string message);
-    void Adopt(Ref<Bundle> bundle, BundleTypes type);
     void ReportMissing(BundleTypes bundle);
 
     /// An entry outlives its bundle's unloading, so that the two passes do not bring the bundle back.
@@ -81,5 +80,6 @@ private:
 
     std::vector<BundleTypes> loadedOnStart;
     float initialDelay = 0.5f;  ///< Game seconds before each pass.
+    SequenceHandle startUpPass, remainingPass;
     DebugLogging logging{DebugLogging::DebugTypes::Console};
 };

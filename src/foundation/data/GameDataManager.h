@@ -14,7 +14,6 @@ public:
 
     bool dataLoaded = false;
     bool abTestInit = false;  ///< The A/B-test group has arrived.
-    std::string failure;      ///< Why the paced load stopped; empty while all is well.
 
 private:
     void OnCreate() override;

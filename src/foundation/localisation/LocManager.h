@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "foundation/localisation/LocIDs.h"
 
 class Font;
-class Material;
 class TextAsset;
 
 /// The texts of every language, and which one is spoken. One a scene, above all its localised labels.
@@ -15,13 +15,20 @@ class LocManager final : public Component {
 public:
     NESTED_ENUM(FontStyles, Normal, Stroked, Underlined);
 
+    /// The finish of a styled label's letters, in shares of their size.
+    struct Lettering {
+        static void Describe(Schema<Lettering>& schema);
+
+        float outline = 0, shadow = 0;
+    };
+
     /// How labels are set in one language. Without a font they keep their own, and their size.
     struct FontOverride {
         static void Describe(Schema<FontOverride>& schema);
 
         LocLanguages language = LocLanguages::English;
         Ref<Font> font, tmpFont;
-        Ref<Material> normalMaterial, strokedMaterial, underlinedMaterial;
+        std::optional<Lettering> normalMaterial, strokedMaterial, underlinedMaterial;
         float fontSizePercentage = 1, tmpFontSizePercentage = 1;
     };
 

@@ -1,0 +1,47 @@
+#include "foundation/core/Global.h"
+
+#include "engine/Engine.h"
+#include "foundation/settings/PlayerPrefsManager.h"
+#include "progression/items/ItemSettings.h"
+#include "progression/items/PassiveSettings.h"
+#include "ui/framework/GlobalIcons.h"
+
+namespace {
+
+template <class T>
+Ref<T> LoadSettings(std::string_view path) {
+    const Ref<T> settings = Resources::Load<T>(path);
+    if (!settings) {
+        throw Error("The resources lack \"{}\"", path);
+    }
+    return settings;
+}
+
+void DressCharacters() {
+    for (const CharacterType character : EnumValues<CharacterType>()) {
+        const auto key = static_cast<PlayerPrefInts>(ToInt(PlayerPrefInts::DravikCostume) + ToInt(character));
+        const int stored = PlayerPrefsManager::GetInt(key);
+        const int costume = stored >= 0 && stored < Count(Global::itemSettings->GetItemSet(character)) ? stored : 0;
+        At(Global::costumes, character) = costume;
+        At(Global::currentCostumeLevels, character) = Global::itemSettings->GetCostumeLevels(character, costume);
+    }
+}
+
+}  // namespace
+
+void Global::Init() {
+    dontShowAds = PlayerPrefsManager::GetInt(PlayerPrefInts::HasBoughtIAP) == 1;
+    startingCharacter = static_cast<CharacterType>(PlayerPrefsManager::GetInt(PlayerPrefInts::CurrentCharacter));
+    if (!passiveSettings) {
+        passiveSettings = LoadSettings<PassiveSettings>(passiveSettingsPath);
+    }
+    if (!icons) {
+        icons = LoadSettings<GlobalIcons>(globalIconsPath);
+        icons->Init();
+    }
+    if (!itemSettings) {
+        itemSettings = LoadSettings<ItemSettings>(itemSettingsPath);
+        itemSettings->Initialise();
+        DressCharacters();
+    }
+}
