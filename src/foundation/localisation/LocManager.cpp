@@ -45,7 +45,7 @@ LocLanguages ChosenLanguage() {
 
 }  // namespace
 
-void LocManager::Lettering::Describe(Schema<Lettering>& schema) {
+void Lettering::Describe(Schema<Lettering>& schema) {
     schema.Field("outline", &Lettering::outline).Field("shadow", &Lettering::shadow);
 }
 

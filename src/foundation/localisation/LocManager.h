@@ -10,17 +10,17 @@
 class Font;
 class TextAsset;
 
+/// The finish of a styled label's letters, in shares of their size.
+struct Lettering {
+    static void Describe(Schema<Lettering>& schema);
+
+    float outline = 0, shadow = 0;
+};
+
 /// The texts of every language, and which one is spoken. One a scene, above all its localised labels.
 class LocManager final : public Component {
 public:
     NESTED_ENUM(FontStyles, Normal, Stroked, Underlined);
-
-    /// The finish of a styled label's letters, in shares of their size.
-    struct Lettering {
-        static void Describe(Schema<Lettering>& schema);
-
-        float outline = 0, shadow = 0;
-    };
 
     /// How labels are set in one language. Without a font they keep their own, and their size.
     struct FontOverride {

@@ -44,5 +44,5 @@ private:
     void OverrideFont(const LocManager::FontOverride& fontOverride) override;
 
     LocManager::FontStyles translatedFontStyle = LocManager::FontStyles::Stroked;
-    LocManager::Lettering originalmaterial;
+    Lettering originalmaterial;
 };

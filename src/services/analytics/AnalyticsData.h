@@ -1,18 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
-/// Lists a record's fields, in order, for the code that walks them (FieldsValidator).
-#define ANALYTICS_RECORD(Name, ...)                                      \
+/// Lists a record's fields, in order, for `ForEachField`.
+#define ANALYTICS_RECORD(Name, ...) \
     static constexpr std::string_view typeName = "AnalyticsData." #Name; \
-    static constexpr std::string_view fieldNames = #__VA_ARGS__;         \
-    auto Fields() const {                                                \
-        return std::tie(__VA_ARGS__);                                    \
-    }
+    static constexpr std::string_view fieldNames = #__VA_ARGS__; \
+    auto Fields() { return std::tie(__VA_ARGS__); } \
+    auto Fields() const { return std::tie(__VA_ARGS__); }
 
 /// The records that AnalyticsManager fills and an AnalyticsService sends. An unset field goes out as null.
 namespace AnalyticsData {
@@ -20,6 +20,22 @@ namespace AnalyticsData {
 using Words = std::optional<std::string>;
 using Number = std::optional<int>;
 using Flag = std::optional<bool>;
+
+template <class T>
+concept Record = requires { T::fieldNames; };
+
+/// Calls `visit(name, field)` for each field of a record.
+template <Record T, class Visitor>
+void ForEachField(T& record, Visitor visit) {
+    std::string_view names = T::fieldNames;
+    const auto nextName = [&names] {
+        constexpr std::string_view separator = ", ";
+        const std::string_view name = names.substr(0, names.find(separator));
+        names.remove_prefix(std::min(names.size(), name.size() + separator.size()));
+        return name;
+    };
+    std::apply([&](auto&... field) { (visit(nextName(), field), ...); }, record.Fields());
+}
 
 /// The player's state, sent with every event but a crash log.
 struct GlobalData {

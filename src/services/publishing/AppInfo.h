@@ -8,6 +8,7 @@ class AppInfo {
 public:
     static constexpr char productName[] = "Wildtrail";
 
+    static bool UsesPublisherSdk();
     static std::string Identifier();
     /// The store's id for an item key: the identifier, "_", the key.
     static std::string ProductId(std::string_view itemKey);
