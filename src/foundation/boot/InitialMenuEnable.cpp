@@ -34,7 +34,8 @@ void InitialMenuEnable::OnAnimationComplete() {
         return;
     }
     EnvironmentManager& environments = *EnvironmentManager::instance;
-    const bool unlockTookOver = environments.CheckForUnlockableUpdateEnvironment() && environments.UnlockNextEnvironment(false);
+    const bool unlockTookOver =
+        environments.CheckForUnlockableUpdateEnvironment() && environments.UnlockNextEnvironment(false);
     if (!unlockTookOver) {
         PanelManager::Instance->EnableScreen(PanelID::MainMenu);
     }

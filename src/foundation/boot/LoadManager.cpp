@@ -129,9 +129,8 @@ void LoadManager::SwapEnvironment(const std::string& sceneToLoad) {
     Breadcrumb(fmt::format("Loading {}Bundle", environmentToLoad));
     loadedEnvironment = environmentToLoad;
     OTAManager& bundles = *OTAManager::instance;
-    bundles.Start(bundles.LoadAssetBundleGameplay(environmentToLoad, [bundle = environmentToLoad, sceneToLoad] {
-        MarkBundleLoadComplete(bundle, sceneToLoad);
-    }));
+    bundles.Start(bundles.LoadAssetBundleGameplay(
+        environmentToLoad, [bundle = environmentToLoad, sceneToLoad] { MarkBundleLoadComplete(bundle, sceneToLoad); }));
 }
 
 void LoadManager::MarkBundleLoadComplete(BundleTypes bundle, const std::string& sceneToLoad) {

@@ -93,7 +93,8 @@ Sequence UILoadingScreen::LoadNextScene() {
     sceneLoadStartTime = Time::RealNow();
     const bool toMenu = IsReturningPlayer();
     Breadcrumb(toMenu ? "Loading Main Menu Scene" : "Loading Game Scene");
-    const std::shared_ptr<SceneRequest> request = toMenu ? Scenes::LoadAsync(menuSceneIndex) : Scenes::LoadAsync(Global::sceneNameGame);
+    const std::shared_ptr<SceneRequest> request =
+        toMenu ? Scenes::LoadAsync(menuSceneIndex) : Scenes::LoadAsync(Global::sceneNameGame);
     request->allowActivation = false;
     co_await AdvanceUntil(sceneCap, [request] { return request->progress == heldSceneProgress; });
     LogStep("6");

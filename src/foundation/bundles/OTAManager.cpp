@@ -132,7 +132,8 @@ Sequence OTAManager::LoadResourcesWithProgress(std::shared_ptr<BundleRequest> re
     while (!request->done) {
         const float progress = request->progress;
         if (OTAUIController::Instance) {
-            OTAUIController::Instance->ShowOTAProgress(message, progress, fmt::format("{}%", FloorToInt(progress * 100)));
+            OTAUIController::Instance->ShowOTAProgress(message, progress,
+                                                       fmt::format("{}%", FloorToInt(progress * 100)));
         }
         if (progress != lastProgress) {
             lastProgress = progress;

@@ -28,7 +28,8 @@ void OTAUIController::ShowOnly(std::optional<DisplayTypes> type) {
     LoadingHierarchy->SetActive(type == DisplayTypes::Loading);
 }
 
-void OTAUIController::ShowOTAProgress(const std::string& statusMessage, float progressFillAmount, const std::string& progressText) {
+void OTAUIController::ShowOTAProgress(const std::string& statusMessage, float progressFillAmount,
+                                      const std::string& progressText) {
     ShowOnly(DisplayTypes::OTAProgress);
     StatusText->SetText(statusMessage);
     StatusProgressBar->fillAmount = progressFillAmount;

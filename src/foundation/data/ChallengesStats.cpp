@@ -67,7 +67,8 @@ void ChallengesStat::Load() {
     WaitTimeStart = UnpackDate(uint64_t{high} << halfBits | low);
     BestScore = PlayerPrefsManager::GetFloat(PlayerPrefFloatsWithStringKeys::ChallengeBestScore, suffix, -1);
     WasLastWaitSkipped = PlayerPrefsManager::GetInt(ChallengeLastWaitSkipped, suffix) == 1;
-    LastWaitSkippedCurrency = static_cast<Currency>(PlayerPrefsManager::GetInt(ChallengeLastWaitSkippedCurrency, suffix));
+    LastWaitSkippedCurrency =
+        static_cast<Currency>(PlayerPrefsManager::GetInt(ChallengeLastWaitSkippedCurrency, suffix));
     Attempts = PlayerPrefsManager::GetInt(ChallengeAttempts, suffix);
     HasSeenChallenge = PlayerPrefsManager::GetInt(ChallengeHasSeen, suffix) == 1;
     readyToSendAnalyticsEvent = PlayerPrefsManager::GetInt(ChallengeReadyToSendEvent, suffix) == 1;
@@ -82,7 +83,8 @@ void ChallengesStat::Save() const {
     PlayerPrefsManager::SetInt(ChallengeWaitTimeStart, suffix + "B", static_cast<int>(packed >> halfBits));
     PlayerPrefsManager::SetFloat(PlayerPrefFloatsWithStringKeys::ChallengeBestScore, suffix, BestScore);
     PlayerPrefsManager::SetInt(ChallengeLastWaitSkipped, suffix, WasLastWaitSkipped);
-    PlayerPrefsManager::SetInt(ChallengeLastWaitSkippedCurrency, suffix, WasLastWaitSkipped ? ToInt(LastWaitSkippedCurrency) : -1);
+    PlayerPrefsManager::SetInt(ChallengeLastWaitSkippedCurrency, suffix,
+                               WasLastWaitSkipped ? ToInt(LastWaitSkippedCurrency) : -1);
     PlayerPrefsManager::SetInt(ChallengeAttempts, suffix, Attempts);
     PlayerPrefsManager::SetInt(ChallengeHasSeen, suffix, 1);
     PlayerPrefsManager::SetInt(ChallengeReadyToSendEvent, suffix, readyToSendAnalyticsEvent);
@@ -129,5 +131,6 @@ void ChallengesStats::Init() {
 int ChallengesStats::CostToUnlockWithBerries(const ChallengesStat& stat) {
     constexpr int secondsPerMinute = 60;
     const int64_t minutesLeft = (stat.WaitTime - static_cast<int64_t>(SecondsWaited(stat))) / secondsPerMinute;
-    return CeilToInt(Variables::GetFloat("BerriesToSkipMinuteChallengeWait") * static_cast<float>(std::max<int64_t>(minutesLeft, 1)));
+    return CeilToInt(Variables::GetFloat("BerriesToSkipMinuteChallengeWait") *
+                     static_cast<float>(std::max<int64_t>(minutesLeft, 1)));
 }

@@ -41,8 +41,10 @@ void DailyObjectivesStats::Init() {
 DailyObjective DailyObjectivesStats::GetRandom(int charactersProgress, int environmentProgress) {
     std::vector<DailyObjective> withinReach;
     for (const DailyObjectivesStat& stat : stats) {
-        const bool forEveryone = stat.Characters.size() == allCharacters.size() && stat.Environments.size() == allAreas.size();
-        if (forEveryone || AnyBelow(stat.Characters, charactersProgress) || AnyBelow(stat.Environments, environmentProgress)) {
+        const bool forEveryone =
+            stat.Characters.size() == allCharacters.size() && stat.Environments.size() == allAreas.size();
+        if (forEveryone || AnyBelow(stat.Characters, charactersProgress) ||
+            AnyBelow(stat.Environments, environmentProgress)) {
             withinReach.push_back(stat.Objective);
         }
     }

@@ -35,7 +35,8 @@ void LevelsCSV::Init() {
     levels.clear();
     for (TableRow& row : TableRow::ReadKeyedRows("Level_Data")) {
         if (row.CellCount() < columnCount) {
-            Log::Error("CSV row {}: Incorrect number of columns (has {}, expected {}", row.Line() - firstRowLine, row.CellCount(), columnCount);
+            Log::Error("CSV row {}: Incorrect number of columns (has {}, expected {}", row.Line() - firstRowLine,
+                       row.CellCount(), columnCount);
         } else {
             levels.push_back(ReadLevel(row, Count(levels)));
         }

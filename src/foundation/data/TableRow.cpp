@@ -43,7 +43,8 @@ const std::string& TableRow::NextText() {
 }
 
 void TableRow::Reject(std::string_view text, Conversion conversion) const {
-    const std::string complaint = fmt::format("{}, line {}: cannot read \"{}\" in cell {}", table, line, text, cellsRead);
+    const std::string complaint =
+        fmt::format("{}, line {}: cannot read \"{}\" in cell {}", table, line, text, cellsRead);
     if (conversion == Conversion::Strict) {
         throw Error(complaint);
     }

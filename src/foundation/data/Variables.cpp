@@ -10,7 +10,8 @@ namespace {
 
 /// Digits with at most one point. Even a sign makes the value a list.
 bool IsPlainValue(std::string_view cell) {
-    return cell.find_first_not_of("0123456789.") == std::string_view::npos && std::count(cell.begin(), cell.end(), '.') <= 1;
+    return cell.find_first_not_of("0123456789.") == std::string_view::npos &&
+           std::count(cell.begin(), cell.end(), '.') <= 1;
 }
 
 [[noreturn]] void RaiseDuplicate(std::string_view name) {

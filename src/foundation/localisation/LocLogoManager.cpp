@@ -27,7 +27,9 @@ void LocLogoManager::OnDestroy() {
 Ref<Picture> LocLogoManager::GetImage(int index) {
     if (sprites.empty()) {
         for (const std::string& prefix : imageFileNamePrefixes) {
-            const auto load = [&](LocLanguages language) { return Resources::Load<Picture>(fmt::format("{}{}", prefix, language)); };
+            const auto load = [&](LocLanguages language) {
+                return Resources::Load<Picture>(fmt::format("{}{}", prefix, language));
+            };
             const Ref<Picture> localised = load(LocManager::instance->currentLanguage);
             sprites.push_back(localised ? localised : load(LocLanguages::English));
         }

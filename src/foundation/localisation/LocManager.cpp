@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view languageKey = "CurrentLanguage";
 
 /// By LocLanguages.
-constexpr std::string_view languageTags[] = {"en", "pt", "zh-Hans", "zh-Hant", "fr", "de", "it", "ja", "ko", "ru", "es", "tr", "es-MX"};
+constexpr std::string_view languageTags[] = {"en", "pt", "zh-Hans", "zh-Hant", "fr", "de",   "it",
+                                             "ja", "ko", "ru",      "es",      "tr", "es-MX"};
 
 /// Chinese needs a script, which only the country gives away.
 std::string DeviceLanguageTag() {
@@ -80,7 +81,8 @@ std::vector<LocManager::LanguageStrings> LocManager::Parse(std::string_view tabl
         const size_t keyEnd = line.find('\t');
         texts.push_back(Split(keyEnd == std::string_view::npos ? line : line.substr(keyEnd + 1), "\t"));
         if (Count(texts.back()) < EnumCount<LocLanguages>()) {
-            throw Error("Error parsing '{}.csv' line {}: Incorrect number of columns (has {}, expected {}\n{}", locFileName, i, texts.back().size(), EnumCount<LocLanguages>(), line);
+            throw Error("Error parsing '{}.csv' line {}: Incorrect number of columns (has {}, expected {}\n{}",
+                        locFileName, i, texts.back().size(), EnumCount<LocLanguages>(), line);
         }
     }
     return texts;

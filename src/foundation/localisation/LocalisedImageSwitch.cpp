@@ -13,7 +13,9 @@ public:
 private:
     bool IsTextInitialised() const override { return static_cast<bool>(imageToSwitch); }
     void Init() override { imageToSwitch = Get<Image>(); }
-    void SetTextContent(const std::string& path) override { imageToSwitch->overridePicture = Resources::Load<Picture>(path); }
+    void SetTextContent(const std::string& path) override {
+        imageToSwitch->overridePicture = Resources::Load<Picture>(path);
+    }
 
     Ref<Image> imageToSwitch;
 };

@@ -5,7 +5,8 @@
 /// Notes the device's country in the stored settings.
 class Region final : public Component {
 public:
-    NESTED_ENUM(ERegion, Unknown, US, CA, AU, GB, BE, NZ, ES, MX, HK, CN, TW, TH, JP, BR, FR, DE, NL, IT, RU, CH, AR, BO, CL, CO, PA, PR, UY, VE, PE, Count);
+    NESTED_ENUM(ERegion, Unknown, US, CA, AU, GB, BE, NZ, ES, MX, HK, CN, TW, TH, JP, BR, FR, DE, NL, IT, RU, CH, AR,
+                BO, CL, CO, PA, PR, UY, VE, PE, Count);
 
     static inline Ref<Region> instance;
 

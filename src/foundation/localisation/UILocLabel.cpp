@@ -71,8 +71,10 @@ void UILocLabelTextMesh::Init() {
 
 void UILocLabelTextMesh::OverrideFont(const LocManager::FontOverride& fontOverride) {
     ApplyFont(fontOverride.tmpFont, fontOverride.tmpFontSizePercentage);
-    const std::array byStyle{fontOverride.normalMaterial, fontOverride.strokedMaterial, fontOverride.underlinedMaterial};
-    const Lettering lettering = fontOverride.tmpFont ? At(byStyle, translatedFontStyle).value_or(originalmaterial) : originalmaterial;
+    const std::array byStyle{fontOverride.normalMaterial, fontOverride.strokedMaterial,
+                             fontOverride.underlinedMaterial};
+    const Lettering lettering =
+        fontOverride.tmpFont ? At(byStyle, translatedFontStyle).value_or(originalmaterial) : originalmaterial;
     textLabel->outline = lettering.outline;
     textLabel->shadow = lettering.shadow;
 }

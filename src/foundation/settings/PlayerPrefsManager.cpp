@@ -141,12 +141,14 @@ float PlayerPrefsManager::GetFloat(PlayerPrefFloatsWithStringKeys key, std::stri
     return entry->second;
 }
 
-void PlayerPrefsManager::SetInt(PlayerPrefIntsWithStringKeys key, std::string_view keyEnd, int value, bool saveImmediately) {
+void PlayerPrefsManager::SetInt(PlayerPrefIntsWithStringKeys key, std::string_view keyEnd, int value,
+                                bool saveImmediately) {
     intStringKeyData[KeyName(key, keyEnd)] = value;
     SaveIf(saveImmediately);
 }
 
-void PlayerPrefsManager::SetFloat(PlayerPrefFloatsWithStringKeys key, std::string_view keyEnd, float value, bool saveImmediately) {
+void PlayerPrefsManager::SetFloat(PlayerPrefFloatsWithStringKeys key, std::string_view keyEnd, float value,
+                                  bool saveImmediately) {
     floatStringKeyData[KeyName(key, keyEnd)] = value;
     SaveIf(saveImmediately);
 }

@@ -8,11 +8,15 @@
 #include <vector>
 
 /// Lists a record's fields, in order, for `ForEachField`.
-#define ANALYTICS_RECORD(Name, ...) \
+#define ANALYTICS_RECORD(Name, ...)                                      \
     static constexpr std::string_view typeName = "AnalyticsData." #Name; \
-    static constexpr std::string_view fieldNames = #__VA_ARGS__; \
-    auto Fields() { return std::tie(__VA_ARGS__); } \
-    auto Fields() const { return std::tie(__VA_ARGS__); }
+    static constexpr std::string_view fieldNames = #__VA_ARGS__;         \
+    auto Fields() {                                                      \
+        return std::tie(__VA_ARGS__);                                    \
+    }                                                                    \
+    auto Fields() const {                                                \
+        return std::tie(__VA_ARGS__);                                    \
+    }
 
 /// The records that AnalyticsManager fills and an AnalyticsService sends. An unset field goes out as null.
 namespace AnalyticsData {

@@ -171,7 +171,8 @@ RewardData AnalyticsManager::CreateRewardData(std::string_view rewardName, Produ
     return {Camel(rewardName), std::move(product)};
 }
 
-Product AnalyticsManager::CreateProduct(std::vector<ItemData> items, RealCurrencyData realCurrency, std::vector<VirtualCurrencyData> virtualCurrencies) {
+Product AnalyticsManager::CreateProduct(std::vector<ItemData> items, RealCurrencyData realCurrency,
+                                        std::vector<VirtualCurrencyData> virtualCurrencies) {
     return {std::move(items), std::move(realCurrency), std::move(virtualCurrencies)};
 }
 
@@ -252,20 +253,25 @@ MissionGlobalData AnalyticsManager::UpdateGlobalMissionData() {
     return {Camel(missionType), Camel(missionMode), ConvertToCamelCase(missionID, false), scoreMultiplier};
 }
 
-void AnalyticsManager::SendTutorialStepEvent(TutorialName tutorialName, TutorialStepType type, int stepId, std::string_view stepName) {
-    Announce("Tutorial Step event sent").Notify_TutorialStep({Camel(tutorialName), Camel(type), stepId, Camel(stepName), averageFramesPerSecond, UpdateGlobal()});
+void AnalyticsManager::SendTutorialStepEvent(TutorialName tutorialName, TutorialStepType type, int stepId,
+                                             std::string_view stepName) {
+    Announce("Tutorial Step event sent")
+        .Notify_TutorialStep(
+            {Camel(tutorialName), Camel(type), stepId, Camel(stepName), averageFramesPerSecond, UpdateGlobal()});
 }
 
 void AnalyticsManager::SendCrashEvent(std::string_view logString, std::string_view stackTrace, LogKind type) {
     AnalyticsService::Instance().Notify_CrashLog({std::string(logString), std::string(stackTrace), Plain(type)});
 }
 
-void AnalyticsManager::SendLevelUpEvent(LevelUpType type, std::optional<CharacterType> currentChar, std::optional<int> currentCostume) {
+void AnalyticsManager::SendLevelUpEvent(LevelUpType type, std::optional<CharacterType> currentChar,
+                                        std::optional<int> currentCostume) {
     Announce("Level up event sent").Notify_LevelUp({Camel(type), UpdateGlobal(currentChar, currentCostume)});
 }
 
 void AnalyticsManager::SendMissionStartedEvent(ChallengesStat* challenge) {
-    Announce("Mission Started event sent").Notify_MissionStarted({false, StartType(challenge), UpdateGlobal(), UpdateGlobalMissionData()});
+    Announce("Mission Started event sent")
+        .Notify_MissionStarted({false, StartType(challenge), UpdateGlobal(), UpdateGlobalMissionData()});
 }
 
 void AnalyticsManager::SendTaskStartedEvent() {
@@ -273,23 +279,32 @@ void AnalyticsManager::SendTaskStartedEvent() {
 }
 
 void AnalyticsManager::SendTaskCompleteEvent() {
-    Announce("Task Complete event sent").Notify_TaskCompleted({taskObjective, TruncateToInt(taskTime), scoreMultiplier, CountModeUsage(), averageFramesPerSecond, UpdateGlobal()});
+    Announce("Task Complete event sent")
+        .Notify_TaskCompleted({taskObjective, TruncateToInt(taskTime), scoreMultiplier, CountModeUsage(),
+                               averageFramesPerSecond, UpdateGlobal()});
 }
 
 void AnalyticsManager::SendMissionAbandonedEvent(AbandonType type, const ChallengesStat* challenge) {
-    Announce("Mission Abandoned event sent").Notify_MissionAbandoned({Camel(type), averageFramesPerSecond, UpdateGlobal(), UpdateMissionData(), UpdateGlobalMissionData(), PersonalBest(challenge)});
+    Announce("Mission Abandoned event sent")
+        .Notify_MissionAbandoned({Camel(type), averageFramesPerSecond, UpdateGlobal(), UpdateMissionData(),
+                                  UpdateGlobalMissionData(), PersonalBest(challenge)});
 }
 
 void AnalyticsManager::SendMissionFailedEvent(const ChallengesStat* challenge) {
-    Announce("Mission Failed event sent").Notify_MissionFailed({obstacleThatKilled, averageFramesPerSecond, UpdateGlobal(), UpdateMissionData(), UpdateGlobalMissionData(), PersonalBest(challenge)});
+    Announce("Mission Failed event sent")
+        .Notify_MissionFailed({obstacleThatKilled, averageFramesPerSecond, UpdateGlobal(), UpdateMissionData(),
+                               UpdateGlobalMissionData(), PersonalBest(challenge)});
 }
 
 void AnalyticsManager::SendMissionAvailableEvent(const ChallengesStat* challenge) {
-    Announce("Mission available event sent").Notify_MissionAvailable({false, UpdateGlobal(), UpdateGlobalMissionData(), challenge ? challenge->Attempts : 0});
+    Announce("Mission available event sent")
+        .Notify_MissionAvailable(
+            {false, UpdateGlobal(), UpdateGlobalMissionData(), challenge ? challenge->Attempts : 0});
 }
 
 void AnalyticsManager::SendMissionCompletedEvent(int bestScore) {
-    Announce("Mission completed event").Notify_MissionComplete({UpdateGlobal(), UpdateMissionData(), UpdateGlobalMissionData(), bestScore});
+    Announce("Mission completed event")
+        .Notify_MissionComplete({UpdateGlobal(), UpdateMissionData(), UpdateGlobalMissionData(), bestScore});
 }
 
 void AnalyticsManager::SendRVEvent(RVEventType eventType, RVType type, std::optional<int> available) {
@@ -298,14 +313,22 @@ void AnalyticsManager::SendRVEvent(RVEventType eventType, RVType type, std::opti
 }
 
 void AnalyticsManager::SendShopEnteredEvent(std::string_view shopId, std::string_view shopName) {
-    Announce("Shop Entered event sent").Notify_ShopEntered({buttonThatChangedPanel, Camel(previousPanel), Camel(shopId), Camel(shopName), UpdateGlobal()});
+    Announce("Shop Entered event sent")
+        .Notify_ShopEntered(
+            {buttonThatChangedPanel, Camel(previousPanel), Camel(shopId), Camel(shopName), UpdateGlobal()});
 }
 
-void AnalyticsManager::SendShopClickedEvent(std::string_view shopId, std::string_view shopName, std::string_view buttonID) {
-    Announce("Shop Clicked event sent").Notify_ShopClicked({Camel(buttonID), buttonThatChangedPanel, Camel(previousPanel), Camel(shopId), Camel(shopName), UpdateGlobal()});
+void AnalyticsManager::SendShopClickedEvent(std::string_view shopId, std::string_view shopName,
+                                            std::string_view buttonID) {
+    Announce("Shop Clicked event sent")
+        .Notify_ShopClicked({Camel(buttonID), buttonThatChangedPanel, Camel(previousPanel), Camel(shopId),
+                             Camel(shopName), UpdateGlobal()});
 }
 
-void AnalyticsManager::SendTransactionEvent(std::string_view shopID, std::string_view shopName, std::string_view buttonId, TransactionType type, std::string_view transactionName, const Product& received, const Product& lost, ChestType chestType) {
+void AnalyticsManager::SendTransactionEvent(std::string_view shopID, std::string_view shopName,
+                                            std::string_view buttonId, TransactionType type,
+                                            std::string_view transactionName, const Product& received,
+                                            const Product& lost, ChestType chestType) {
     const MissionGlobalData mission = UpdateGlobalMissionData();
     const TransactionData data{
         .shopID = Camel(shopID),
@@ -325,7 +348,9 @@ void AnalyticsManager::SendTransactionEvent(std::string_view shopID, std::string
     Announce("Transaction event sent").Notify_Transaction(data);
 }
 
-void AnalyticsManager::SendAchievemntEvent(std::string_view achievementID, std::string_view achievementName, AchievementType type, std::string_view shopId, std::string_view shopName, const RewardData& data, ChestType chestType) {
+void AnalyticsManager::SendAchievemntEvent(std::string_view achievementID, std::string_view achievementName,
+                                           AchievementType type, std::string_view shopId, std::string_view shopName,
+                                           const RewardData& data, ChestType chestType) {
     const MissionGlobalData mission = UpdateGlobalMissionData();
     const AchievementData achievement{
         .achievementID = Camel(achievementID),
@@ -345,5 +370,7 @@ void AnalyticsManager::SendAchievemntEvent(std::string_view achievementID, std::
 
 void AnalyticsManager::SendUIInteractionEvent(std::string_view UIName, UIAction action, UIType type) {
     const UiInteractionData data{std::string(UIName), Camel(currentPanel), Camel(action), Camel(type), UpdateGlobal()};
-    Announce(fmt::format("Ui Interaction event sent -> UIName = {}, UILocation = {}, UIAction = {}, UIType = {}", UIName, *data.UILocation, *data.UIAction, *data.UIType)).Notify_UiInteraction(data);
+    Announce(fmt::format("Ui Interaction event sent -> UIName = {}, UILocation = {}, UIAction = {}, UIType = {}",
+                         UIName, *data.UILocation, *data.UIAction, *data.UIType))
+        .Notify_UiInteraction(data);
 }

@@ -40,7 +40,8 @@ private:
     }
 
     template <class T>
-    static std::string ValidateField(std::string_view record, std::string_view name, const std::optional<T>& field, bool shouldCreateLog) {
+    static std::string ValidateField(std::string_view record, std::string_view name, const std::optional<T>& field,
+                                     bool shouldCreateLog) {
         if (!field && !AnalyticsData::Record<T>) {
             throw EventParameterNotInitialized("Validation for {}.{} failed.", record, name);
         }

@@ -10,7 +10,8 @@ using namespace AnalyticsData;
 namespace {
 
 bool IsEmpty(const Product& product) {
-    return product.items.empty() && product.virtualCurrencies.empty() && !product.realCurrency.realCurrencyAmount && !product.realCurrency.realCurrencyType;
+    return product.items.empty() && product.virtualCurrencies.empty() && !product.realCurrency.realCurrencyAmount &&
+           !product.realCurrency.realCurrencyType;
 }
 
 Value ProductValue(const Product& product) {
@@ -58,12 +59,14 @@ public:
     /// Every field of a flat record, under its own name.
     template <class Record>
     Payload& AddAll(const Record& record) {
-        ForEachField(record, [this](std::string_view name, const auto& field) { Add(name, field); });
+        ForEachField(record, [this](std::string_view name, const auto& field) { this->Add(name, field); });
         return *this;
     }
 
     Payload& AddRun(const MissionData& run);
-    Payload& AddEnemies(const MissionData& run) { return Add("enemiesShown", run.enemiesShown).Add("enemiesDefeated", run.enemiesDefeated); }
+    Payload& AddEnemies(const MissionData& run) {
+        return Add("enemiesShown", run.enemiesShown).Add("enemiesDefeated", run.enemiesDefeated);
+    }
     Payload& AddProduct(std::string_view key, const std::optional<Product>& product);
     Payload& AddReward(const std::optional<RewardData>& reward);
     void LogEvent(const std::string& eventName) const;
@@ -114,7 +117,8 @@ Payload& Payload::AddProduct(std::string_view key, const std::optional<Product>&
 
 Payload& Payload::AddReward(const std::optional<RewardData>& reward) {
     if (reward && reward->rewardName != "Dummy_Value" && !IsEmpty(reward->rewardProducts)) {
-        eventParams.Set("reward", Value::Map{{"rewardName", reward->rewardName.value_or("")}, {"rewardProducts", ProductValue(reward->rewardProducts)}});
+        eventParams.Set("reward", Value::Map{{"rewardName", reward->rewardName.value_or("")},
+                                             {"rewardProducts", ProductValue(reward->rewardProducts)}});
     }
     return *this;
 }
@@ -127,7 +131,14 @@ void Payload::LogEvent(const std::string& eventName) const {
 }  // namespace
 
 void OVIKAnalyticsService::Notify_TutorialStep(const TutorialStepData& data) {
-    Payload().Add("tutorialName", data.tutorialName).Add("stepType", data.stepType).Add("tutorialStepID", data.tutorialStepID).Add("tutorialStepName", data.tutorialStepName).Add("avgFPS", data.avgFPS).AddAll(data.globalData).LogEvent("tutorialStep");
+    Payload()
+        .Add("tutorialName", data.tutorialName)
+        .Add("stepType", data.stepType)
+        .Add("tutorialStepID", data.tutorialStepID)
+        .Add("tutorialStepName", data.tutorialStepName)
+        .Add("avgFPS", data.avgFPS)
+        .AddAll(data.globalData)
+        .LogEvent("tutorialStep");
 }
 
 void OVIKAnalyticsService::Notify_CrashLog(const CrashLogData& data) {
@@ -139,53 +150,143 @@ void OVIKAnalyticsService::Notify_LevelUp(const LevelUpData& data) {
 }
 
 void OVIKAnalyticsService::Notify_MissionStarted(const MissionStartedData& data) {
-    Payload().Add("isTutorial", data.isTutorial).Add("missionStartedType", data.missionStartedType).AddAll(data.globalData).AddAll(data.missionGlobalData).LogEvent("missionStarted");
+    Payload()
+        .Add("isTutorial", data.isTutorial)
+        .Add("missionStartedType", data.missionStartedType)
+        .AddAll(data.globalData)
+        .AddAll(data.missionGlobalData)
+        .LogEvent("missionStarted");
 }
 
 void OVIKAnalyticsService::Notify_TaskStarted(const TaskStartedData& data) {
-    Payload().Add("taskObjective", data.taskObjective).Add("scoreMultiplier", data.scoreMultiplier).AddAll(data.globalData).LogEvent("taskStarted");
+    Payload()
+        .Add("taskObjective", data.taskObjective)
+        .Add("scoreMultiplier", data.scoreMultiplier)
+        .AddAll(data.globalData)
+        .LogEvent("taskStarted");
 }
 
 void OVIKAnalyticsService::Notify_TaskCompleted(const TaskCompletedData& data) {
-    Payload().Add("taskObjective", data.taskObjective).Add("taskTime", data.taskTime).Add("scoreMultiplier", data.scoreMultiplier).AddAll(data.modes).Add("avgFPS", data.avgFPS).AddAll(data.globalData).LogEvent("taskCompleted");
+    Payload()
+        .Add("taskObjective", data.taskObjective)
+        .Add("taskTime", data.taskTime)
+        .Add("scoreMultiplier", data.scoreMultiplier)
+        .AddAll(data.modes)
+        .Add("avgFPS", data.avgFPS)
+        .AddAll(data.globalData)
+        .LogEvent("taskCompleted");
 }
 
 void OVIKAnalyticsService::Notify_MissionAbandoned(const MissionAbandonedData& data) {
-    Payload().Add("abandonedType", data.abandonedType).AddAll(data.globalData).AddAll(data.missionGlobalData).AddRun(data.missionData).AddEnemies(data.missionData).Add("avgFPS", data.avgFPS).LogEvent("missionAbandoned");
+    Payload()
+        .Add("abandonedType", data.abandonedType)
+        .AddAll(data.globalData)
+        .AddAll(data.missionGlobalData)
+        .AddRun(data.missionData)
+        .AddEnemies(data.missionData)
+        .Add("avgFPS", data.avgFPS)
+        .LogEvent("missionAbandoned");
 }
 
 void OVIKAnalyticsService::Notify_MissionFailed(const MissionFailedData& data) {
-    Payload().Add("obstacleName", data.obstacleName).AddAll(data.globalData).AddAll(data.missionGlobalData).AddRun(data.missionData).AddEnemies(data.missionData).Add("avgFPS", data.avgFPS).LogEvent("missionFailed");
+    Payload()
+        .Add("obstacleName", data.obstacleName)
+        .AddAll(data.globalData)
+        .AddAll(data.missionGlobalData)
+        .AddRun(data.missionData)
+        .AddEnemies(data.missionData)
+        .Add("avgFPS", data.avgFPS)
+        .LogEvent("missionFailed");
 }
 
 void OVIKAnalyticsService::Notify_MissionAvailable(const MissionAvailableData& data) {
-    Payload().Add("isTutorial", data.isTutorial).Add("attemptsCounter", data.attemptsCounter).AddAll(data.globalData).AddAll(data.missionGlobalData).LogEvent("missionAvailable");
+    Payload()
+        .Add("isTutorial", data.isTutorial)
+        .Add("attemptsCounter", data.attemptsCounter)
+        .AddAll(data.globalData)
+        .AddAll(data.missionGlobalData)
+        .LogEvent("missionAvailable");
 }
 
 void OVIKAnalyticsService::Notify_MissionComplete(const MissionCompletedData& data) {
-    Payload().Add("personalBest", data.personalBest).AddAll(data.globalData).AddRun(data.missionData).AddAll(data.missionGlobalData).LogEvent("missionCompleted");
+    Payload()
+        .Add("personalBest", data.personalBest)
+        .AddAll(data.globalData)
+        .AddRun(data.missionData)
+        .AddAll(data.missionGlobalData)
+        .LogEvent("missionCompleted");
 }
 
 void OVIKAnalyticsService::Notify_RvEvent(const RvEventData& data) {
-    Payload().Add("rvEventType", data.rvEventType).Add("rvAvailable", data.rvAvailable).Add("rvType", data.rvType).AddAll(data.globalData).LogEvent("rvEvent");
+    Payload()
+        .Add("rvEventType", data.rvEventType)
+        .Add("rvAvailable", data.rvAvailable)
+        .Add("rvType", data.rvType)
+        .AddAll(data.globalData)
+        .LogEvent("rvEvent");
 }
 
 void OVIKAnalyticsService::Notify_ShopEntered(const ShopEnteredData& data) {
-    Payload().Add("buttonSource", data.buttonSource).Add("locationSource", data.locationSource).Add("shopID", data.shopID).Add("shopName", data.shopName).AddAll(data.globalData).LogEvent("shopEntered");
+    Payload()
+        .Add("buttonSource", data.buttonSource)
+        .Add("locationSource", data.locationSource)
+        .Add("shopID", data.shopID)
+        .Add("shopName", data.shopName)
+        .AddAll(data.globalData)
+        .LogEvent("shopEntered");
 }
 
 void OVIKAnalyticsService::Notify_ShopClicked(const ShopClickedData& data) {
-    Payload().Add("buttonID", data.buttonID).Add("buttonSource", data.buttonSource).Add("locationSource", data.locationSource).Add("shopID", data.shopID).Add("shopName", data.shopName).AddAll(data.globalData).LogEvent("shopClicked");
+    Payload()
+        .Add("buttonID", data.buttonID)
+        .Add("buttonSource", data.buttonSource)
+        .Add("locationSource", data.locationSource)
+        .Add("shopID", data.shopID)
+        .Add("shopName", data.shopName)
+        .AddAll(data.globalData)
+        .LogEvent("shopClicked");
 }
 
 void OVIKAnalyticsService::Notify_Transaction(const TransactionData& data) {
-    Payload().Add("shopID", data.shopID).Add("shopName", data.shopName).Add("buttonSource", data.buttonSource).Add("locationSource", data.locationSource).Add("buttonID", data.buttonID).Add("missionID", data.missionID).Add("missionType", data.missionType).Add("transactionType", data.transactionType).Add("transactionName", data.transactionName).Add("chestType", data.chestType).AddAll(data.globalData).AddProduct("productsReceived", data.productsReceived).AddProduct("productsSpent", data.productsSpent).LogEvent("transaction");
+    Payload()
+        .Add("shopID", data.shopID)
+        .Add("shopName", data.shopName)
+        .Add("buttonSource", data.buttonSource)
+        .Add("locationSource", data.locationSource)
+        .Add("buttonID", data.buttonID)
+        .Add("missionID", data.missionID)
+        .Add("missionType", data.missionType)
+        .Add("transactionType", data.transactionType)
+        .Add("transactionName", data.transactionName)
+        .Add("chestType", data.chestType)
+        .AddAll(data.globalData)
+        .AddProduct("productsReceived", data.productsReceived)
+        .AddProduct("productsSpent", data.productsSpent)
+        .LogEvent("transaction");
 }
 
 void OVIKAnalyticsService::Notify_Achievement(const AchievementData& data) {
-    Payload().Add("achievementID", data.achievementID).Add("achievementName", data.achievementName).Add("achievementType", data.achievementType).Add("buttonSource", data.buttonSource).Add("shopID", data.shopID).Add("shopName", data.shopName).Add("missionType", data.missionType).Add("missionID", data.missionID).Add("chestType", data.chestType).AddAll(data.globalData).AddReward(data.rewardData).LogEvent("achievement");
+    Payload()
+        .Add("achievementID", data.achievementID)
+        .Add("achievementName", data.achievementName)
+        .Add("achievementType", data.achievementType)
+        .Add("buttonSource", data.buttonSource)
+        .Add("shopID", data.shopID)
+        .Add("shopName", data.shopName)
+        .Add("missionType", data.missionType)
+        .Add("missionID", data.missionID)
+        .Add("chestType", data.chestType)
+        .AddAll(data.globalData)
+        .AddReward(data.rewardData)
+        .LogEvent("achievement");
 }
 
 void OVIKAnalyticsService::Notify_UiInteraction(const UiInteractionData& data) {
-    Payload().Add("UIName", data.UIName).Add("UILocation", data.UILocation).Add("UIAction", data.UIAction).Add("UIType", data.UIType).AddAll(data.globalData).LogEvent("uiInteraction");
+    Payload()
+        .Add("UIName", data.UIName)
+        .Add("UILocation", data.UILocation)
+        .Add("UIAction", data.UIAction)
+        .Add("UIType", data.UIType)
+        .AddAll(data.globalData)
+        .LogEvent("uiInteraction");
 }

@@ -82,5 +82,6 @@ Sequence QuendarAbTest::StartResponseTimeout(float duration) {
 }
 
 void QuendarAbTest::LogEventRemoveUsers(bool excludeUser) {
-    QDPAnalytics::LogEvent(QDPAnalytics::gameTargets, "removeUsers", Value::Map{{"excludeUser", excludeUser}}, false, false);
+    QDPAnalytics::LogEvent(QDPAnalytics::gameTargets, "removeUsers", Value::Map{{"excludeUser", excludeUser}}, false,
+                           false);
 }

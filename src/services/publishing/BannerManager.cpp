@@ -57,8 +57,10 @@ Sequence BannerManager::Poll() {
 }
 
 void BannerManager::UpdateBanner() const {
-    const bool belongs = Contains(listOfPanelsWithBanner, PanelManager::Instance->PeekLastScreenWOCurrencyMenu()) && !isOnLoadingScreen && !isRewardsPopupActive;
-    if (belongs && !IsBannerActive && !IsUICharactersScreenActive && FTUEMenuManager::HasCompletedFtue(MenuFTUEType::CloseMap)) {
+    const bool belongs = Contains(listOfPanelsWithBanner, PanelManager::Instance->PeekLastScreenWOCurrencyMenu()) &&
+                         !isOnLoadingScreen && !isRewardsPopupActive;
+    if (belongs && !IsBannerActive && !IsUICharactersScreenActive &&
+        FTUEMenuManager::HasCompletedFtue(MenuFTUEType::CloseMap)) {
         PublishingServices::Instance->ShowBanner();
     } else if (!belongs && IsBannerActive) {
         PublishingServices::Instance->HideBanner();

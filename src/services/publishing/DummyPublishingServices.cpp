@@ -34,7 +34,8 @@ DummyPublishingServices::DummyPublishingServices() {
         Note("Pop-ups for dummy publishing services not found!!!");
     }
     PopupsManager::OnRvPopupClosing.Subscribe(this, [this](bool success) { OnRvPopupClosing(success); });
-    PopupsManager::OnIapPopupClosing.Subscribe(this, [this](bool success) { PurchaseComplete.Raise(std::exchange(purchasingProductId, {}), success); });
+    PopupsManager::OnIapPopupClosing.Subscribe(
+        this, [this](bool success) { PurchaseComplete.Raise(std::exchange(purchasingProductId, {}), success); });
     PopupsManager::OnInterstitialPopupClosing.Subscribe(this, [this] { OnInterstitialPopupClosing(); });
 }
 

@@ -86,7 +86,8 @@ void OvikPublishingServices::SubscribeToOvikEvents() {
     });
     QDPBilling::OnReadyEvent.Subscribe(this, [this] { OnPurchasesRestored(true); });
     QDPBilling::OnPurchaseResultEvent.Subscribe(this, [](const QDPBilling::PurchaseResult& purchase) {
-        Crumb(fmt::format("onBillingPurchased -> iapResult.result = {}, error = {}, id = {}, name = {}", purchase.result, purchase.error, purchase.id, purchase.name));
+        Crumb(fmt::format("onBillingPurchased -> iapResult.result = {}, error = {}, id = {}, name = {}",
+                          purchase.result, purchase.error, purchase.id, purchase.name));
         PurchaseComplete.Raise(purchase.id, purchase.result == 0 && purchase.error == 0);
     });
 }
@@ -326,7 +327,8 @@ bool OvikPublishingServices::ReportProgress(const std::string& achievementID, do
     if (!name) {
         Log::Error("{} not in the dictionary achievementsList_Quendar!!!", achievementID);
     }
-    NoteMethod(fmt::format("ReportProgress -> achievementID = {}, progress = {}, achievementName = {}", achievementID, percent, name.value_or("Not Defined")));
+    NoteMethod(fmt::format("ReportProgress -> achievementID = {}, progress = {}, achievementName = {}", achievementID,
+                           percent, name.value_or("Not Defined")));
     QDPSocial::ReportProgress(achievementID, percent);
     return true;
 }

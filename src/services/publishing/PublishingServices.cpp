@@ -38,7 +38,8 @@ void PublishingServices::ClearOnPurchaseComplete() {
     }
     PurchaseComplete.Clear();
     PurchaseComplete.Subscribe(nullptr, [](const std::string& itemId, bool isSuccessful) {
-        Log::Info("PublishingServices:: Purchase complete, itemId = {}, isSuccessful = {}", itemId, TrueOrFalse(isSuccessful));
+        Log::Info("PublishingServices:: Purchase complete, itemId = {}, isSuccessful = {}", itemId,
+                  TrueOrFalse(isSuccessful));
     });
 }
 

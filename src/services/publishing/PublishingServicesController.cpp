@@ -46,7 +46,8 @@ void PublishingServicesController::OnCreate() {
         return;
     }
     instance = this;
-    QuendarAbTest::Instance->OnAbTestGroupReceived.Subscribe(this, [](const std::string&) { GameDataManager::instance->abTestInit = true; });
+    QuendarAbTest::Instance->OnAbTestGroupReceived.Subscribe(
+        this, [](const std::string&) { GameDataManager::instance->abTestInit = true; });
     Scenes::loaded.Subscribe(this, [this](const std::string&) { sceneLoading = false; });
     Log::Written().Subscribe(this, ForwardCrashLine);
     PublishingServices::PauseGameMusicEvent.Subscribe(this, [this](bool shouldMute) { PauseGameMusic(shouldMute); });
@@ -91,7 +92,9 @@ void PublishingServicesController::OnRvButtonPress(std::function<void(bool)> cal
         return;
     }
     PublishingServices::Instance->ShowRewardingAd([callback](bool shouldReward) {
-        Breadcrumb(fmt::format("[QD] Calling Publishing Services show rewarding ad -> finished successfully, shouldReward = {}", TrueOrFalse(shouldReward)));
+        Breadcrumb(fmt::format(
+            "[QD] Calling Publishing Services show rewarding ad -> finished successfully, shouldReward = {}",
+            TrueOrFalse(shouldReward)));
         // Whatever goes wrong with the reward, the service must get to bring the sound back.
         Guarded([&] { callback(shouldReward); });
     });
@@ -111,7 +114,8 @@ void PublishingServicesController::OnRVButtonPressWithConnectionPopups(std::func
 void PublishingServicesController::OnInterstitialButtonPress(InterstitialLocation location) {
     using enum InterstitialLocation;
     constexpr InterstitialLocation allowed[] = {Fail, BackToMainMenu, GenericLocation, InScene};
-    if (!Contains(allowed, location) || Global::dontShowAds || !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::SecondRunPlay)) {
+    if (!Contains(allowed, location) || Global::dontShowAds ||
+        !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::SecondRunPlay)) {
         return;
     }
     Calling(fmt::format("show interstitial ad -> location = {}", location)).ShowInterstitialAd(location, [location] {
@@ -123,7 +127,8 @@ void PublishingServicesController::OnInterstitialButtonPress(InterstitialLocatio
 void PublishingServicesController::ReportAchievementProgress(Achievements achievement, int currentTier, int progress) {
     const std::vector<int>& goals = AchievementsStats::statsById[achievement].goals;
     for (int tier = currentTier; tier < Count(goals); ++tier) {
-        QueueAchievement(AchievementsStats::GetAchievementID(achievement, tier), static_cast<double>(progress) / At(goals, tier) * 100);
+        QueueAchievement(AchievementsStats::GetAchievementID(achievement, tier),
+                         static_cast<double>(progress) / At(goals, tier) * 100);
     }
     if (!achievementRoutine) {
         achievementRoutine = Start(SendAchievements());

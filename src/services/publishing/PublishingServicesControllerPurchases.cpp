@@ -65,15 +65,19 @@ void SendPurchaseEvent(const std::string& key, const Goods& goods) {
     const int cents = RoundToInt(PublishingServicesController::LocalisedPriceAmount(key) * centsPerUnit);
 
     AnalyticsData::Product received{
-        .items = {Analytics::CreateItemData(1, Analytics::ConvertToCamelCase("store_purchase_" + key), "virtualCurrency")},
+        .items = {Analytics::CreateItemData(1, Analytics::ConvertToCamelCase("store_purchase_" + key),
+                                            "virtualCurrency")},
         .realCurrency = Analytics::CreateRealCurrencyData(Analytics::localCurrency, 0),
     };
     for (const auto& [currency, amount] : goods.rewards) {
-        const auto type = goods.isPack ? Analytics::ConvertCurrencyToType(currency) : Analytics::VirtualCurrencyType::PREMIUM;
+        const auto type =
+            goods.isPack ? Analytics::ConvertCurrencyToType(currency) : Analytics::VirtualCurrencyType::PREMIUM;
         received.virtualCurrencies.push_back(Analytics::CreateVirtualCurrencyData(type, currency, amount));
     }
-    const AnalyticsData::Product spent{.realCurrency = Analytics::CreateRealCurrencyData(Analytics::localCurrency, cents)};
-    Analytics::SendTransactionEvent(goods.isPack ? "daily_store" : "berry_store", "Store", "store_" + key, Analytics::TransactionType::PURCHASE, "Store Purchase", received, spent);
+    const AnalyticsData::Product spent{.realCurrency =
+                                           Analytics::CreateRealCurrencyData(Analytics::localCurrency, cents)};
+    Analytics::SendTransactionEvent(goods.isPack ? "daily_store" : "berry_store", "Store", "store_" + key,
+                                    Analytics::TransactionType::PURCHASE, "Store Purchase", received, spent);
 }
 
 void RecordPurchase(const std::string& key, const Goods& goods) {
@@ -109,14 +113,16 @@ void OpenStarterChest() {
 }
 
 bool DailyRewardsAreOpen() {
-    return Scenes::ActiveName() == Global::sceneNameMenu && PanelManager::Instance->IsScreenEnabled(PanelID::DailyRewards);
+    return Scenes::ActiveName() == Global::sceneNameMenu &&
+           PanelManager::Instance->IsScreenEnabled(PanelID::DailyRewards);
 }
 
 bool NeedsRestoring(const std::string& packId, const std::string& productId) {
     const bool isPurchased = PublishingServices::Instance->IsPurchased(productId);
     const bool isConsumable = PublishingServices::Instance->IsConsumable(productId);
     const bool isOwned = PlayerPrefsManager::GetInt(PlayerPrefIntsWithStringKeys::HasBoughtIAP, packId) == 1;
-    const std::string state = fmt::format("{}, isPurchased = {}, isConsumable = {}, isOwned = {}", productId, TrueOrFalse(isPurchased), TrueOrFalse(isConsumable), TrueOrFalse(isOwned));
+    const std::string state = fmt::format("{}, isPurchased = {}, isConsumable = {}, isOwned = {}", productId,
+                                          TrueOrFalse(isPurchased), TrueOrFalse(isConsumable), TrueOrFalse(isOwned));
     Breadcrumb("[QD] RestoreSuccessfulCallback -> itemId = " + state);
     Log::Info("Restoring item " + state);
     return isPurchased && !isOwned;
@@ -126,7 +132,8 @@ bool NeedsRestoring(const std::string& packId, const std::string& productId) {
 
 void PublishingServicesController::SubscribeToPurchases() {
     PublishingServices::ClearOnPurchaseComplete();
-    PublishingServices::PurchaseComplete.Subscribe(this, [this](const std::string& itemId, bool isSuccess) { PurchaseCompleteCallback(itemId, isSuccess); });
+    PublishingServices::PurchaseComplete.Subscribe(
+        this, [this](const std::string& itemId, bool isSuccess) { PurchaseCompleteCallback(itemId, isSuccess); });
 }
 
 void PublishingServicesController::OnCallPurchaseSuccessful() {
@@ -144,13 +151,15 @@ void PublishingServicesController::OnCallPurchaseFail() {
 }
 
 void PublishingServicesController::PurchaseCompleteCallback(const std::string& itemId, bool isSuccess) {
-    Breadcrumb(fmt::format("[QD] PurchaseCompleteCallback -> itemId = {}, isSuccess = {}", itemId, TrueOrFalse(isSuccess)));
+    Breadcrumb(
+        fmt::format("[QD] PurchaseCompleteCallback -> itemId = {}, isSuccess = {}", itemId, TrueOrFalse(isSuccess)));
     Log::Info("Purchasing item {} was {}.", itemId, isSuccess ? "successfull" : "unsuccessfull");
     SuperButton::supressInputs = false;
     if (const std::string key = TableKey(itemId); isSuccess && IsSold(key)) {
         GrantPurchase(key);
     } else {
-        ShowResult(PopupInfo::Message(LocIDs::Purchase_Failed_Title, LocIDs::Purchase_Failed_Desc), [this] { OnCallPurchaseFail(); });
+        ShowResult(PopupInfo::Message(LocIDs::Purchase_Failed_Title, LocIDs::Purchase_Failed_Desc),
+                   [this] { OnCallPurchaseFail(); });
     }
     PanelManager::Instance->DisableScreen(PanelID::Loading);
     SubscribeToPurchases();
@@ -169,7 +178,8 @@ void PublishingServicesController::GrantPurchase(const std::string& key) {
     RecordPurchase(key, goods);
     Inventory::SaveInventoryState();
 
-    PopupInfo popup = PopupInfo::Message(LocIDs::Purchase_Success_Title, LocIDs::Purchase_Succes_Desc, PopupIDs::PurchaseSuccessful);
+    PopupInfo popup =
+        PopupInfo::Message(LocIDs::Purchase_Success_Title, LocIDs::Purchase_Succes_Desc, PopupIDs::PurchaseSuccessful);
     popup.messageSubstrings = {LocManager::instance->Get(goods.title)};
     ShowResult(std::move(popup), [this, key] { FollowUpPurchase(key); });
 }

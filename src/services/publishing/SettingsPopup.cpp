@@ -31,7 +31,8 @@ REGISTER_TYPE(SettingsPopup);
 class UiController final : public Component {
 public:
     static void Describe(Schema<UiController>& schema) {
-        schema.Field("settingsPopup", &UiController::settingsPopup).Method("OnSettingsButtonPress", &UiController::OnSettingsButtonPress);
+        schema.Field("settingsPopup", &UiController::settingsPopup)
+            .Method("OnSettingsButtonPress", &UiController::OnSettingsButtonPress);
     }
 
 private:

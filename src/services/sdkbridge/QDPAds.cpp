@@ -58,7 +58,9 @@ void QDPRateUs::Popup() {
 /// Receives the SDK's messages about the banner.
 class BannersDelegate final : public Component {
 public:
-    static void Describe(Schema<BannersDelegate>& schema) { schema.Method("OnBannersStatusChange", &OnBannersStatusChange); }
+    static void Describe(Schema<BannersDelegate>& schema) {
+        schema.Method("OnBannersStatusChange", &OnBannersStatusChange);
+    }
 
 private:
     static void OnBannersStatusChange(const std::string& message) {
@@ -75,7 +77,8 @@ REGISTER_TYPE(BannersDelegate);
 class InterstitialsDelegate final : public Component {
 public:
     static void Describe(Schema<InterstitialsDelegate>& schema) {
-        schema.Method("OnInterstitialShown", &OnInterstitialShown).Method("OnInterstitialClosed", &OnInterstitialClosed);
+        schema.Method("OnInterstitialShown", &OnInterstitialShown)
+            .Method("OnInterstitialClosed", &OnInterstitialClosed);
     }
 
 private:

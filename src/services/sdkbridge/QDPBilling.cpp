@@ -72,7 +72,8 @@ private:
 
     static void OnPurchaseResult(const std::string& message) {
         const auto purchase = billing.Parse("OnPurchaseResult", message, [](const Value& json) {
-            return QDPBilling::PurchaseResult{json.Require("id").Text(), json.Get<std::string>("name", ""), json.Require("result").Int(), json.Require("error").Int()};
+            return QDPBilling::PurchaseResult{json.Require("id").Text(), json.Get<std::string>("name", ""),
+                                              json.Require("result").Int(), json.Require("error").Int()};
         });
         if (purchase) {
             QDPBilling::OnPurchaseResultEvent.Raise(*purchase);

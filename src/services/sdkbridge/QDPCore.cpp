@@ -7,7 +7,9 @@ namespace {
 
 using NativePointer = std::shared_ptr<NativeObject>;
 
-constexpr std::string_view receiverClasses[] = {"PrivacySettingsDelegate", "InterstitialsDelegate", "RewardedAdsDelegate", "BannersDelegate", "PromotionDelegate", "SocialDelegate", "BillingDelegate"};
+constexpr std::string_view receiverClasses[] = {
+    "PrivacySettingsDelegate", "InterstitialsDelegate", "RewardedAdsDelegate", "BannersDelegate",
+    "PromotionDelegate",       "SocialDelegate",        "BillingDelegate"};
 
 template <class T>
 T Ask(const NativePointer& object, std::string_view method) {

@@ -13,7 +13,8 @@
 class QDPService {
 public:
     /// `getter` is the method of the SDK's service manager that gives the object.
-    constexpr QDPService(std::string_view bridgeName, std::string_view getter) : bridgeName(bridgeName), getter(getter) {}
+    constexpr QDPService(std::string_view bridgeName, std::string_view getter)
+        : bridgeName(bridgeName), getter(getter) {}
 
     NativeValue Call(std::string_view method, const std::vector<NativeValue>& arguments = {});
 
@@ -31,7 +32,8 @@ public:
 
     /// Applies `read` to a JSON message. One that is malformed is logged and gives nothing.
     template <class Reader>
-    auto Parse(std::string_view method, std::string_view message, Reader read) const -> std::optional<decltype(read(Value()))> {
+    auto Parse(std::string_view method, std::string_view message, Reader read) const
+        -> std::optional<decltype(read(Value()))> {
         try {
             return read(Value::FromJson(message));
         } catch (const Error&) {

@@ -76,10 +76,12 @@ void AppendToAnalyticsFile(const std::string& eventName, const std::string& para
     }
     const std::string path = fmt::format("{}/{}", Device::facts.dataFolder, SdkStandIn::analyticsFile);
     std::error_code problem;  // Analytics are not worth troubling the player over.
-    if (const auto size = std::filesystem::file_size(path, problem); !problem && size >= SdkStandIn::analyticsFileBytes) {
+    if (const auto size = std::filesystem::file_size(path, problem);
+        !problem && size >= SdkStandIn::analyticsFileBytes) {
         std::filesystem::rename(path, path + ".old", problem);
     }
-    std::ofstream(path, std::ios::app) << fmt::format("{{\"time\":\"{}\",\"event\":{},\"params\":{}}}\n", Device::Now().ToString(), Value(eventName).ToJson(), parameters);
+    std::ofstream(path, std::ios::app) << fmt::format("{{\"time\":\"{}\",\"event\":{},\"params\":{}}}\n",
+                                                      Device::Now().ToString(), Value(eventName).ToJson(), parameters);
 }
 
 void AddReporting(MethodTable& manager) {
@@ -119,7 +121,9 @@ void AddAds(MethodTable& manager) {
 }
 
 void AddPrivacy(MethodTable& privacy) {
-    privacy.On("setConsent", [](const Arguments& arguments) { Store::SetString(SdkStandIn::consentKey, ToLower(TextOf(arguments))); });
+    privacy.On("setConsent", [](const Arguments& arguments) {
+        Store::SetString(SdkStandIn::consentKey, ToLower(TextOf(arguments)));
+    });
     privacy.On("getConsentStr", [](const Arguments&) { return Store::GetString(SdkStandIn::consentKey); });
     privacy.On("forgetUser", [](const Arguments&) { Store::Delete(SdkStandIn::consentKey); });
     privacy.On("showPrivacySettings", [](const Arguments&) { Reply("OnPrivacySettingsPopUpClosed"); });
@@ -139,8 +143,12 @@ void AddSocial(MethodTable& social) {
         Store::Delete(SdkStandIn::signedInKey);
         Reply("OnSocialSignOut");
     });
-    social.On("setPlayerScore", [](const Arguments& arguments) { Log::Info("SdkStandIn: score {} on {}", std::get<int64_t>(At(arguments, 0)), TextOf(arguments, 1)); });
-    social.On("reportProgress", [](const Arguments& arguments) { Log::Info("SdkStandIn: {} is at {}%", TextOf(arguments), std::get<double>(At(arguments, 1))); });
+    social.On("setPlayerScore", [](const Arguments& arguments) {
+        Log::Info("SdkStandIn: score {} on {}", std::get<int64_t>(At(arguments, 0)), TextOf(arguments, 1));
+    });
+    social.On("reportProgress", [](const Arguments& arguments) {
+        Log::Info("SdkStandIn: {} is at {}%", TextOf(arguments), std::get<double>(At(arguments, 1)));
+    });
     social.On("showLeaderboard", [](const Arguments&) { Log::Info("SdkStandIn: showing the leaderboard"); });
     social.On("showAchievements", [](const Arguments&) { Log::Info("SdkStandIn: showing the achievements"); });
 }
@@ -152,7 +160,8 @@ std::string KeyOf(const Arguments& arguments) {
 
 /// Currency packs are used up, and priced by the store table. Anything else is a value pack, and stays owned.
 const StoreStats::StoreStat* CurrencyPack(const Arguments& arguments) {
-    const auto row = std::ranges::find(StoreStats::stats, KeyOf(arguments), [](const auto& stat) { return ToLower(stat.ItemID); });
+    const auto row =
+        std::ranges::find(StoreStats::stats, KeyOf(arguments), [](const auto& stat) { return ToLower(stat.ItemID); });
     return row == StoreStats::stats.end() ? nullptr : &*row;
 }
 
@@ -202,7 +211,9 @@ void SdkStandIn::Install() {
     }
     const auto entry = std::make_shared<MethodTable>();
     MethodTable& sdk = entry->Child("getInstance");
-    sdk.On("setup", [](const Arguments&) { Reply("OnRemoteConsentModeReady", {{"consentFormType", Store::Has(consentKey) ? "NONE" : "ANY"}}); });
+    sdk.On("setup", [](const Arguments&) {
+        Reply("OnRemoteConsentModeReady", {{"consentFormType", Store::Has(consentKey) ? "NONE" : "ANY"}});
+    });
 
     MethodTable& manager = sdk.Child("getServiceManager");
     manager.Answer("onBackPressed", false);

@@ -6,7 +6,8 @@
 class SocialNotConnectedCanvas final : public Component {
 public:
     static void Describe(Schema<SocialNotConnectedCanvas>& schema) {
-        schema.Field("mainPanelRectTransform", &SocialNotConnectedCanvas::mainPanelRectTransform).Method("OnClickClose", &SocialNotConnectedCanvas::OnClickClose);
+        schema.Field("mainPanelRectTransform", &SocialNotConnectedCanvas::mainPanelRectTransform)
+            .Method("OnClickClose", &SocialNotConnectedCanvas::OnClickClose);
     }
 
 private:
