@@ -13,6 +13,7 @@ std::vector<AnimatorController::Transition> ReadTransitions(const Value& list) {
         auto& transition = transitions.emplace_back();
         transition.to = item["to"].Int();
         transition.fadeSeconds = item["fade"].Float();
+        transition.from = item["from"].As<std::vector<int>>();
         if (!item["at"].IsNull()) {
             transition.exitTime = item["at"].Float();
         }

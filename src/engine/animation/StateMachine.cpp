@@ -126,7 +126,7 @@ void StateMachine::TakeTransition(bool afterAdvance) {
 }
 
 bool StateMachine::IsOpen(const AnimatorController::Transition& transition, bool afterAdvance) const {
-    if (transition.exitTime.has_value() != afterAdvance) {
+    if (transition.exitTime.has_value() != afterAdvance || !(transition.from.empty() || Contains(transition.from, state))) {
         return false;
     }
     if (transition.exitTime) {

@@ -113,7 +113,11 @@ private:
     /// One for each alternative of the condition.
     void AddTransitions(Value& transitions, int target, const Value& way) const {
         constexpr float usualFade = 0.1f;
-        way.AllowOnly({"if", "at", "fade"});
+        way.AllowOnly({"if", "at", "fade", "from"});
+        Value::List from;
+        for (const Value& state : way["from"].Items()) {
+            from.emplace_back(StateIndex(state.Text(), state));
+        }
         const float fadeIn = AsClip(body["states"].Entries()[target].value).Get("fade", body.Get("fade", usualFade));
         for (const std::string& alternative : Split(way.Get<std::string>("if", ""), "|")) {
             Value::List conditions;
@@ -121,7 +125,7 @@ private:
                 conditions.push_back(CompileCondition(Trim(term), way["if"]));
             }
             transitions.Add(Value::Map{
-                {"to", target}, {"fade", way.Get("fade", fadeIn)}, {"at", way["at"]}, {"conditions", conditions}});
+                {"to", target}, {"fade", way.Get("fade", fadeIn)}, {"at", way["at"]}, {"from", from}, {"conditions", conditions}});
         }
     }
 
