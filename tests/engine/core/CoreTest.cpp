@@ -6,7 +6,7 @@ namespace {
 TEST(Math, EulerAnglesFollowTheAxesAndReadBack) {
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * Axis::forward, Axis::right), 1e-5f);
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * Axis::forward, Axis::down), 1e-5f);
-    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(350, 200, 300), Vec3(90, 40, 0), Vec3(0)}) {
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(350, 200, 300), Vec3(90, 40, 0), Vec3(0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
     }
     EXPECT_EQ(LookRotation({}), Quat());

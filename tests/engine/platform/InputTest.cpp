@@ -9,7 +9,7 @@ using InputTest = EngineTest;
 TEST_F(InputTest, TwoKeysInOneFrameMakeTwoWholeSwipes) {
     Input::FeedKey(Key::Left, true);
     Input::FeedKey(Key::W, true);
-    for (const Vec2 direction : {Vec2(-1, 0), Vec2(0, 1)}) {
+    for (const Vec2& direction : {Vec2(-1, 0), Vec2(0, 1)}) {
         Step();
         ASSERT_EQ(Input::Touches().size(), 1u);
         EXPECT_EQ(Input::Touches()[0].phase, Touch::Phase::Began);
