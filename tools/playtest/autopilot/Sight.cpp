@@ -6,6 +6,7 @@
 #include "hazards/obstacles/Obstacle.h"
 #include "hazards/pickups/Pickup.h"
 #include "runner/character/Character.h"
+#include "track/lanegraph/Waypoint.h"
 
 namespace {
 
