@@ -37,7 +37,7 @@ void EngineTest::Define(const std::string& yaml) {
     errors.insert(errors.end(), bakery.problems.begin(), bakery.problems.end());
 
     std::vector<Bundle::Document> documents;
-    for (Product& product : bakery.products) {
+    for (BakedAsset& product : bakery.products) {
         documents.push_back({product.type, product.name, std::move(product.document)});
     }
     const Ref<Bundle> bundle = Bundle::FromDocuments("test", std::move(documents));
@@ -62,7 +62,7 @@ Ref<Object> EngineTest::Make(const std::string& yaml, Ref<Object> parent) {
     BakeContext context(library, "test");
     const Value document = ExpandTree(ParseYaml(yaml, "test.yaml"), context);
     errors.insert(errors.end(), context.problems.begin(), context.problems.end());
-    for (Product& product : context.products) {
+    for (BakedAsset& product : context.products) {
         Bundle::FromDocuments("generated", {{product.type, product.name, std::move(product.document)}});
     }
 

@@ -21,7 +21,7 @@ struct Source {
 };
 
 /// An asset on its way into a bundle.
-struct Product {
+struct BakedAsset {
     std::string bundle;
     std::string type;  ///< A registered asset class, "Object" for a template, or "Scene".
     std::string name;
@@ -49,7 +49,7 @@ public:
     /// Adds a template, written as in content.
     void EmitTemplate(std::string name, const Value& tree);
 
-    std::vector<Product> products;
+    std::vector<BakedAsset> products;
     /// Errors that the baker got past, each beginning with its file and line.
     std::vector<std::string> problems;
     /// What was looked up, as "bundle/kind/name". A cached result holds while these give the same sources.

@@ -56,7 +56,8 @@ std::vector<std::string> BundlePlan::All() const {
 }
 
 fs::path BundlePlan::FileOf(const std::string& bundle) const {
-    return Contains(shared, bundle) || Contains(exclusive, bundle) ? fs::path(platformFolder) / bundle : fs::path(bundle);
+    return Contains(shared, bundle) || Contains(exclusive, bundle) ? fs::path(platformFolder) / bundle
+                                                                   : fs::path(bundle);
 }
 
 Bakery::Bakery(const SourceLibrary& library, fs::path cacheFolder)
@@ -88,7 +89,7 @@ void Bakery::Bake(const std::function<void(size_t)>& onProgress) {
         for (const std::string& problem : contexts[i].problems) {
             Report(sources[i].body.Where(), problem);
         }
-        for (Product& product : contexts[i].products) {
+        for (BakedAsset& product : contexts[i].products) {
             product.document.origin = sources[i].body.origin;
             products.push_back(std::move(product));
         }
@@ -132,7 +133,7 @@ void Bakery::BakeThroughCache(const Source& source, const Bakers::Kind& kind, Ba
     kind.bake(source, context);
     if (context.problems.empty()) {
         Value result = Value::List();
-        for (const Product& product : context.products) {
+        for (const BakedAsset& product : context.products) {
             result.Add(Value::List{product.bundle, product.type, product.name, product.document});
         }
         WriteFile(resultFile(context.queries), AsText(result.ToMessagePack()));
@@ -148,7 +149,7 @@ void Bakery::Write(const BundlePlan& plan, const fs::path& folder) const {
     InParallel(bundles.size(), [&](size_t i) {
         std::vector<Archive::Entry> entries{{"Text/Bundle Name", Value(bundles[i]).ToMessagePack()}};
         std::set<std::string_view> written;
-        for (const Product& product : products) {
+        for (const BakedAsset& product : products) {
             if (product.bundle == bundles[i] && written.insert(product.name).second) {
                 entries.push_back({product.type + "/" + product.name, product.document.ToMessagePack()});
             }

@@ -37,7 +37,7 @@ public:
     std::vector<std::string> UnusedComponents() const;
 
     std::string only;  ///< When set, `Bake` leaves out the sources of every other bundle.
-    std::vector<Product> products;
+    std::vector<BakedAsset> products;
     std::vector<std::string> problems;
 
 private:

@@ -41,7 +41,7 @@ void CheckLoadedComponents() {
 
 void Bakery::Open(const std::string& bundle) const {
     std::vector<Bundle::Document> documents;
-    for (const Product& product : products) {
+    for (const BakedAsset& product : products) {
         if (product.bundle == bundle) {
             documents.push_back({product.type, product.name, product.document});
         }
@@ -92,9 +92,9 @@ void Bakery::Check(const BundlePlan& plan) {
 }
 
 void Bakery::CheckNames(const BundlePlan& plan) {
-    std::map<std::string, const Product*> taken;
+    std::map<std::string, const BakedAsset*> taken;
     const std::vector<std::string> bundles = plan.All();
-    for (const Product& product : products) {
+    for (const BakedAsset& product : products) {
         const std::string where = product.document.Where();
         if (!Contains(bundles, product.bundle)) {
             Report(where, fmt::format("there is no bundle named '{}'", product.bundle));
@@ -113,7 +113,7 @@ void Bakery::CheckNames(const BundlePlan& plan) {
 
 void Bakery::CheckBundle(const std::string& name) {
     Bundle& bundle = *opened[name];
-    for (const Product& product : products) {
+    for (const BakedAsset& product : products) {
         if (product.bundle != name) {
             continue;
         }
