@@ -34,6 +34,8 @@ public:
         return *row;
     }
 
+    size_t size() const { return byKey.size(); }
+
 private:
     std::map<Key, Row*> byKey;
 };

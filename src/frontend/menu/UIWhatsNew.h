@@ -6,8 +6,6 @@
 class Image;
 class UILocLabelBase;
 
-NAMED_ENUM(Update_Info_Type, Major, Minor);
-
 /// Tells a returning player, once, about challenge mode.
 class UIWhatsNew final : public Component {
 public:
