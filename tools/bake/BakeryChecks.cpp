@@ -1,4 +1,5 @@
 #include "bake/Bakery.h"
+#include "bake/OpenedBundle.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,10 @@ void CheckLoadedComponents() {
 }
 
 }  // namespace
+
+Ref<Bundle> OpenedBundle(const std::string& name) {
+    return opened[name];
+}
 
 void Bakery::Open(const std::string& bundle) const {
     std::vector<Bundle::Document> documents;

@@ -4,6 +4,7 @@
 #include "runner/character/Character.h"
 #include "runner/run/GameLogic.h"
 #include "services/publishing/PublishingServices.h"
+#include "services/sdkbridge/SdkStandIn.h"
 #include "ui/framework/PanelManager.h"
 
 namespace {
@@ -37,6 +38,8 @@ PLAYTEST_EXTENSION(GameProbes) {
     Playtest::AddLaunchHook([](Playtest& game) {
         using Implementation = PublishingServices::Implementation;
         PublishingServices::Choose(game.Settings().sdkPublishing ? Implementation::Sdk : Implementation::StandAlone);
+        SdkStandIn::eventLogged.Subscribe(
+            &game, [&game](const std::string& name, const std::string&) { ++game.tallies["events." + name]; });
     });
     Playtest::AddProbe("panel.", PanelIsOpen);
     Playtest::AddProbe("panels", OpenPanels);
