@@ -1,7 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/LayoutGroup.h"
-#include "engine/canvas/Painter.h"
 #include "engine/canvas/Rect.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -83,7 +83,7 @@ Vec3 Canvas::ScreenToWorld(Vec2 pixels) const {
 }
 
 void Canvas::OnEnable() {
-    Painter::Install();
+    CanvasPainter::Install();
     runningCanvases.push_back(this);
     // So that positions are right in the start callbacks of what is on it.
     PlaceTree(*Owner(), Rect::AreaOf(*Owner()), false);

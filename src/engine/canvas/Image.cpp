@@ -1,6 +1,6 @@
 #include "engine/canvas/Image.h"
 
-#include "engine/canvas/Painter.h"
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/scene/Schema.h"
 
 void Image::Describe(Schema<Image>& schema) {
@@ -16,7 +16,7 @@ void Image::Describe(Schema<Image>& schema) {
 }
 REGISTER_TYPE(Image);
 
-void Image::Paint(Painter& painter, const Area& rectArea) {
+void Image::Paint(CanvasPainter& painter, const Area& rectArea) {
     const Area area = ShownArea(rectArea);
     if (fillAmount >= 1) {
         PaintWhole(painter, area);
@@ -49,7 +49,7 @@ Area Image::ShownArea(const Area& area) const {
     return {area.Centre() - half, area.Centre() + half};
 }
 
-void Image::PaintSector(Painter& painter, const Area& area, float fromTurns, float toTurns) const {
+void Image::PaintSector(CanvasPainter& painter, const Area& area, float fromTurns, float toTurns) const {
     // A quarter at a time, since a clip must be convex.
     constexpr float quarter = 0.25f;
     const float reach = glm::length(area.Size());
@@ -62,7 +62,7 @@ void Image::PaintSector(Painter& painter, const Area& area, float fromTurns, flo
     }
 }
 
-void Image::PaintWhole(Painter& painter, const Area& area) const {
+void Image::PaintWhole(CanvasPainter& painter, const Area& area) const {
     Picture* shown = texture ? nullptr : Shown();
     if (shown && shown->IsSliced()) {
         PaintSliced(painter, area, *shown);
@@ -79,7 +79,7 @@ void Image::PaintWhole(Painter& painter, const Area& area) const {
     painter.Quad(area, patch, colour, bottomColour.value_or(colour));
 }
 
-void Image::PaintSliced(Painter& painter, const Area& area, Picture& shown) const {
+void Image::PaintSliced(CanvasPainter& painter, const Area& area, Picture& shown) const {
     // Opposite borders shrink together when the rectangle is too small for them.
     const Vec2 room = area.Size() / glm::max(shown.slice.Total(), 1e-3f);
     const Vec2 scale = glm::min(Vec2(sliceScale), room);

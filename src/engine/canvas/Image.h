@@ -11,7 +11,7 @@ public:
 
     static void Describe(Schema<Image>& schema);
 
-    void Paint(Painter& painter, const Area& area) override;
+    void Paint(CanvasPainter& painter, const Area& area) override;
 
     Ref<Picture> picture;
     Ref<Picture> overridePicture;  ///< Shown in place of `picture` while it is set.
@@ -26,8 +26,8 @@ public:
 
 private:
     Area ShownArea(const Area& area) const;
-    void PaintSector(Painter& painter, const Area& area, float fromTurns, float toTurns) const;
-    void PaintWhole(Painter& painter, const Area& area) const;
-    void PaintSliced(Painter& painter, const Area& area, Picture& shown) const;
+    void PaintSector(CanvasPainter& painter, const Area& area, float fromTurns, float toTurns) const;
+    void PaintWhole(CanvasPainter& painter, const Area& area) const;
+    void PaintSliced(CanvasPainter& painter, const Area& area, Picture& shown) const;
     Picture* Shown() const { return (overridePicture ? overridePicture : picture).Get(); }
 };

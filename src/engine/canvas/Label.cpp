@@ -1,8 +1,8 @@
 #include "engine/canvas/Label.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/CanvasQueries.h"
-#include "engine/canvas/Painter.h"
 #include "engine/canvas/Rect.h"
 #include "engine/canvas/TextBlock.h"
 #include "engine/canvas/Unicode.h"
@@ -98,7 +98,7 @@ void Label::FitRect(std::optional<float> room) {
     }
 }
 
-void Label::Paint(Painter& painter, const Area& area) {
+void Label::Paint(CanvasPainter& painter, const Area& area) {
     if (text.empty()) {
         return;
     }
@@ -148,7 +148,7 @@ void Label::Refit(Vec2 box) {
     }
 }
 
-void Label::PaintPass(Painter& painter, const Area& area, float growth, float drop, Color top, Color bottom,
+void Label::PaintPass(CanvasPainter& painter, const Area& area, float growth, float drop, Color top, Color bottom,
                       bool styled) {
     const TextBlock& block = Block(BoxFor(area.Size()));
     for (size_t line = 0; line < block.lines.size(); ++line) {

@@ -33,7 +33,7 @@ public:
 
     /// Sizes its rectangle as `fit` asks, to no more than `room` wide.
     void FitRect(std::optional<float> room = {});
-    void Paint(Painter& painter, const Area& area) override;
+    void Paint(CanvasPainter& painter, const Area& area) override;
 
     std::string text;
     Ref<Font> font;
@@ -60,7 +60,8 @@ private:
     const TextBlock& Block(Vec2 box);
     Vec2 BoxFor(Vec2 rectSize) const;
     void Refit(Vec2 box);
-    void PaintPass(Painter& painter, const Area& area, float growth, float drop, Color top, Color bottom, bool styled);
+    void PaintPass(CanvasPainter& painter, const Area& area, float growth, float drop, Color top, Color bottom,
+                   bool styled);
     Vec2 LineOrigin(const TextBlock& block, size_t line, const Area& area) const;
 
     std::unique_ptr<Cache> cache;

@@ -1,6 +1,6 @@
 #include "engine/canvas/MeshGraphic.h"
 
-#include "engine/canvas/Painter.h"
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/scene/Schema.h"
 
 void MeshGraphic::Describe(Schema<MeshGraphic>& schema) {
@@ -8,13 +8,13 @@ void MeshGraphic::Describe(Schema<MeshGraphic>& schema) {
 }
 REGISTER_TYPE(MeshGraphic);
 
-void MeshGraphic::Paint(Painter& painter, const Area&) {
+void MeshGraphic::Paint(CanvasPainter& painter, const Area&) {
     const Atlas::Patch solid = painter.GetAtlas().Solid();
     const auto corner = [&](size_t i) {
-        return Painter::Corner{corners[i].position, solid.uv.Centre(), (corners[i].colour * colour).Rgba()};
+        return CanvasPainter::Corner{corners[i].position, solid.uv.Centre(), (corners[i].colour * colour).Rgba()};
     };
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-        const Painter::Corner triangle[] = {corner(i), corner(i + 1), corner(i + 2)};
+        const CanvasPainter::Corner triangle[] = {corner(i), corner(i + 1), corner(i + 2)};
         painter.Polygon(triangle, solid.texture);
     }
 }

@@ -12,7 +12,7 @@ public:
 
     static void Describe(Schema<MeshGraphic>& schema);
 
-    void Paint(Painter& painter, const Area& area) override;
+    void Paint(CanvasPainter& painter, const Area& area) override;
 
     std::vector<Corner> corners;  ///< Three a triangle.
 };

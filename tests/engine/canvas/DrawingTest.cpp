@@ -1,7 +1,7 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Markup.h"
-#include "engine/canvas/Painter.h"
 #include "engine/canvas/Rect.h"
 #include "engine/canvas/Unicode.h"
 #include "engine/render/Graphics.h"
@@ -40,7 +40,7 @@ protected:
     }
 
     Ref<Canvas> canvas;
-    Painter painter;
+    CanvasPainter painter;
     DrawList list;
 };
 

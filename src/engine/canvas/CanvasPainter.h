@@ -11,7 +11,7 @@ class Canvas;
 
 /// Turns a canvas into a draw list. Graphics paint through it in their own space; it places, fades and clips.
 /// Clipping cuts the geometry, so masks cost no draw calls.
-class Painter {
+class CanvasPainter {
 public:
     struct Corner {
         Vec2 position, uv;

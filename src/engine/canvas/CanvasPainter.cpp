@@ -1,4 +1,4 @@
-#include "engine/canvas/Painter.h"
+#include "engine/canvas/CanvasPainter.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
@@ -34,13 +34,13 @@ float Cross(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-void Painter::Install() {
-    static Painter painter;
+void CanvasPainter::Install() {
+    static CanvasPainter painter;
     Graphics::collecting.Unsubscribe(&painter);
     Graphics::collecting.Subscribe(&painter, [] { painter.SubmitAll(); });
 }
 
-void Painter::SubmitAll() {
+void CanvasPainter::SubmitAll() {
     const std::vector<Ref<Canvas>>& canvases = Canvas::All();
     lists.resize(std::max(lists.size(), canvases.size()));
     atlas.BeginFrame();
@@ -50,7 +50,7 @@ void Painter::SubmitAll() {
     }
 }
 
-void Painter::Paint(const Canvas& canvas, DrawList& into) {
+void CanvasPainter::Paint(const Canvas& canvas, DrawList& into) {
     list = &into;
     list->Clear();
     list->camera = canvas.camera;
@@ -62,7 +62,7 @@ void Painter::Paint(const Canvas& canvas, DrawList& into) {
     PaintTree(*canvas.Owner(), Rect::AreaOf(*canvas.Owner()), {});
 }
 
-void Painter::PaintTree(Object& object, Area area, CanvasGroup::State outer) {
+void CanvasPainter::PaintTree(Object& object, Area area, CanvasGroup::State outer) {
     const CanvasGroup::State state = outer.Within(object);
     if (const Rect* rect = object.TryGet<Rect>()) {
         area = rect->LocalArea();
@@ -83,7 +83,7 @@ void Painter::PaintTree(Object& object, Area area, CanvasGroup::State outer) {
     }
 }
 
-void Painter::PaintComponents(Object& object, const Area& area) {
+void CanvasPainter::PaintComponents(Object& object, const Area& area) {
     for (Component* component : object.Components()) {
         if (!component->IsRunning()) {
             continue;
@@ -96,7 +96,7 @@ void Painter::PaintComponents(Object& object, const Area& area) {
     }
 }
 
-void Painter::PaintChildren(Object& object, const Area& area, CanvasGroup::State state) {
+void CanvasPainter::PaintChildren(Object& object, const Area& area, CanvasGroup::State state) {
     for (Object* child : object.ChildView()) {
         if (child->Active() && !child->TryGet<Canvas>()) {
             PaintTree(*child, area, state);
@@ -104,7 +104,7 @@ void Painter::PaintChildren(Object& object, const Area& area, CanvasGroup::State
     }
 }
 
-void Painter::Enter(const Object& object, float alpha) {
+void CanvasPainter::Enter(const Object& object, float alpha) {
     const Vec3 scale = object.WorldScale();
     origin = object.Position() - canvasPosition;
     right = object.Right() * scale.x;
@@ -113,7 +113,7 @@ void Painter::Enter(const Object& object, float alpha) {
     opacity = alpha;
 }
 
-void Painter::Quad(const Area& area, const Atlas::Patch& patch, Color top, Color bottom) {
+void CanvasPainter::Quad(const Area& area, const Atlas::Patch& patch, Color top, Color bottom) {
     if (area.max.x <= area.min.x || area.max.y <= area.min.y) {
         return;
     }
@@ -124,7 +124,7 @@ void Painter::Quad(const Area& area, const Atlas::Patch& patch, Color top, Color
     Polygon(corners, patch.texture);
 }
 
-void Painter::Polygon(std::span<const Corner> corners, Ref<Texture> texture) {
+void CanvasPainter::Polygon(std::span<const Corner> corners, Ref<Texture> texture) {
     polygon.assign(corners.begin(), corners.end());
     for (Corner& corner : polygon) {
         corner.position = ToWorld(corner.position);
@@ -148,7 +148,7 @@ void Painter::Polygon(std::span<const Corner> corners, Ref<Texture> texture) {
     list->Add({.texture = texture}, vertices, indices);
 }
 
-void Painter::AddEdges(std::span<const Vec2> outline) {
+void CanvasPainter::AddEdges(std::span<const Vec2> outline) {
     const float handedness = Cross(right, up) < 0 ? -1.0f : 1.0f;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = ToWorld(outline[i]);
@@ -158,7 +158,7 @@ void Painter::AddEdges(std::span<const Vec2> outline) {
     }
 }
 
-void Painter::Cut(const Edge& edge) {
+void CanvasPainter::Cut(const Edge& edge) {
     cut.clear();
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Corner& from = polygon[i];
