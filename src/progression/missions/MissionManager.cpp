@@ -76,7 +76,7 @@ std::string MissionManager::GoalText(LocIDs description, int goal) {
 }
 
 MileStone MissionManager::GetRandomMissionId(int difficulty, int current) const {
-    const auto draw = [] { return static_cast<MileStone>(Random::Int(0, Count(ObjectiveTypesStats::statsById))); };
+    const auto draw = [] { return static_cast<MileStone>(Random::Int(0, EnumCount<MileStone>())); };
     for (int tries = 0; tries < maxTries; ++tries) {
         const MileStone mission = draw();
         const bool offered = difficulty == -1 || At(ObjectiveTypesStats::statsById[mission].Goals, difficulty) != 0;

@@ -70,7 +70,8 @@ public:
         const float area = cross(b.position - a.position, c.position - a.position);
         const IVec2 first = glm::max(IVec2(glm::min(glm::min(a.position, b.position), c.position)), 0);
         const IVec2 last = glm::min(IVec2(glm::max(glm::max(a.position, b.position), c.position)), size - 1);
-        for (int y = first.y; area != 0 && y <= last.y; ++y) {
+        const bool facesViewer = area < 0;
+        for (int y = first.y; facesViewer && y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 const Vec2 fromA = Vec2(x, y) + 0.5f - Vec2(a.position);
                 const float ofB = cross(fromA, c.position - a.position) / area;
