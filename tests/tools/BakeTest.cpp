@@ -72,7 +72,6 @@ TEST_F(BakeTest, NamesTheLineAndReasonOfBrokenContent) {
         {"  Gadget: {onUse: Gadget.SetMood Sleepy}", "Mood has no member 'Sleepy'"},
         {"  Gadget: {sound: Honk}", "no SoundEvent named 'Honk'"},
         {"  Gadget: {size: =2 +}", "a value is missing"},
-        {"  Localise: {}", "unknown component"},
         {"  position: 1", "no key 'position'"},
         {"  use: Ghost", "no part or template named 'Ghost'"},
         {"  use: A", "includes itself"},

@@ -71,7 +71,7 @@ public:
 
     Value ExpandObject(const Value& node, int depth) {
         if (depth > deepestNesting) {
-            node.Fail("this includes itself");
+            (node.Has("use") ? node["use"] : node).Fail("this includes itself");
         }
         Value object = Value::Map();
         if (const Value& name = node["use"]; !name.IsNull()) {
@@ -165,7 +165,8 @@ private:
         node.Erase("repeat");
         for (int i = 0; i < (over.IsNumber() ? over.Int() : Count(over.Items())); ++i) {
             const Value item = over.IsNumber() ? Value(i) : over[i];
-            const Parameters loop = name.IsNull() ? Parameters{{"i", i}, {"item", item}} : Parameters{{name.Text(), item}};
+            const Parameters loop =
+                name.IsNull() ? Parameters{{"i", i}, {"item", item}} : Parameters{{name.Text(), item}};
             ExpandChild(Substitute(node, loop), children, depth);
         }
     }
