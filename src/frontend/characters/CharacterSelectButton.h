@@ -20,12 +20,12 @@ private:
     void OnFrame() override;
 
     void WaitUntilReady();
-    Target TargetUnderPointer() const;
+    Target TargetAt(Vec2 position) const;
     void OpenTarget();
     static Sequence OpenCharacters();
 
     float delay = 0.2f;  ///< Seconds after enabling before taps count.
-    Ref<Camera> cam;
+    Ref<Camera> cam;  ///< The stage's own camera when unset.
     float lockCooldownAfterAnim = 0.3f;  ///< Seconds for which every button ignores presses after a tap.
 
     Ref<SwipingManager> swipingManager;

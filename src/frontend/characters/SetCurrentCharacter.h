@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
 
@@ -44,17 +45,17 @@ private:
     void OnDestroy() override;
 
     void Recolour();
-    void Paint(Colour primary, Colour secondary);
+    void Paint(Color primary, Color secondary);
 
     std::vector<Ref<Label>> text;
     std::vector<Ref<Image>> images;
     std::vector<Ref<ParticleSystem>> pfx;
-    Colour dravikPrimaryColour;
-    Colour dravikSecondaryColour;
-    Colour zennaPrimaryColour;
-    Colour zennaSecondaryColour;
-    Colour tobbetPrimaryColour;
-    Colour tobbetSecondaryColour;
-    Colour ilvannePrimaryColour;
-    Colour ilvanneSecondaryColour;
+    Color dravikPrimaryColour;
+    Color dravikSecondaryColour;
+    Color zennaPrimaryColour;
+    Color zennaSecondaryColour;
+    Color tobbetPrimaryColour;
+    Color tobbetSecondaryColour;
+    Color ilvannePrimaryColour;
+    Color ilvanneSecondaryColour;
 };

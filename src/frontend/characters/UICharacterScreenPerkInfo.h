@@ -21,5 +21,6 @@ private:
     Ref<UILocLabelBase> description;
     Ref<UILocLabelBase> currentValue;
     Ref<UILocLabelBase> nextValue;
+    Ref<Object> nextLevelText;
     Ref<Image> icon;
 };

@@ -43,6 +43,8 @@ public:
     void ShowCharacterPerk();
     void ShowRisingText(const std::string& text, Object& parent);
     void DisableAllRisingText();
+    /// Floats what an upgrade from `fromLevel` added to an ability over a button.
+    void ShowGain(AbilityType ability, int fromLevel, Object& over);
     static void SendAnalyticEvent(Currency currency, int cost, const std::string& itemName, const std::string& itemType,
                                   const std::string& buttonID);
 
@@ -71,14 +73,12 @@ private:
     void RefreshShelf();
     void CostumeUpdate();
     void ShowUnownedCostume();
-    void RefreshUpgradePanels();
-    void OnShowCostumePanel();
     void StartPerkStep();
     void StartCostumeStep();
     void TopUpForMagnetBoost();
     void SendPagingEvent(bool toRight, bool swiped) const;
     void EquipShownCostume();
-    bool HasUpgradeAmong(int character, int firstCostume, int lastCostume, bool countPerk) const;
+    bool HasUpgradeAmong(int character, int firstCostume, int endCostume, bool countPerk) const;
 
     Ref<UILocLabelBase> characterName;
     Ref<UILocLabelBase> costumeName;
@@ -94,9 +94,6 @@ private:
     Ref<Object> characterButtonSelected;
     Ref<Object> costumeButtonSelected;
     Ref<Object> lockedConditionContainer;
-    Ref<Label> characterUpgradeCost;
-    Ref<Image> characterUpgradeType;
-    Ref<Image> characterUpgradeAdContainer;
     Ref<Object> characterOwned;
     Ref<Object> characterNotOwned;
     Ref<Image> characterUpgradeIcon;
@@ -114,7 +111,6 @@ private:
 
     int selectedChar = 0;  ///< The character confirmed for play.
     std::vector<Ref<Object>> risingTextPool;
-    size_t lastSelected = 0;
-    int costumeCost = 0;
-    Currency costumeCostType = Currency::Coin;
+    int lastSelected = 0;
+    CurrencyAndCost costumePrice;
 };

@@ -19,6 +19,7 @@ public:
 
 private:
     std::vector<Ref<UICostumeUpgradeItem>> costumeUpgradeItem;
+    std::vector<Ref<UICostumeUpgradeItemHidden>> summaries;  ///< Seen while the rows are folded away.
     Ref<Object> lockedContainer;
     Ref<UILocLabelBase> lockedCostumeRequirement;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Image;
+class Rect;
 class SuperButton;
 class Label;
 class UILocLabelBase;
@@ -18,6 +19,8 @@ public:
 
     /// The token that pays for a boost.
     static Currency AbilityToCurrency(AbilityType type);
+    /// What a video step costs while no video is ready: halfway between its neighbours.
+    static int SubstitutePrice(const std::vector<int>& prices, int level);
 
     void Init();
     void Refresh(int character, int costume, const CharacterItem& costumeItem);
@@ -33,7 +36,6 @@ private:
     bool IsAvailable() const;
     void ChoosePrice();
     void ShowButton();
-    void ShowCost(const std::string& price);
     void RaiseLevel();
 
     AbilityType ability = AbilityType::DoubleCoins;
@@ -44,7 +46,7 @@ private:
     std::vector<Ref<Object>> costumeUpgradeNotches;
     std::vector<Ref<Object>> costumeUpgradeNotchesActive;
     Ref<Object> upgradeComplete;
-    Ref<Object> upgradeButtonContent;
+    Ref<Rect> upgradeButtonContent;
 
     const CharacterItem* currentCostumeObj = nullptr;  ///< Owned by the item settings.
     CharacterType currentChar = CharacterType::Dravik;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Image;
+class Rect;
 class SuperButton;
 class Label;
 class UILocLabelBase;
@@ -24,6 +25,7 @@ public:
 private:
     void OnFrame() override;
 
+    CurrencyAndCost ListedPrice(int entry) const;
     void ShowNextPrice();
     void UseSubstitutePrice();
     void RaiseLevel();
@@ -39,12 +41,11 @@ private:
     Ref<Image> characterUpgradeAdContainer;
     Ref<Image> icon;
     Ref<SuperButton> upgradeButton;
-    Ref<Object> upgradeButtonContent;
+    Ref<Rect> upgradeButtonContent;
 
     CharacterType currentChar = CharacterType::Dravik;
     int currentCostume = 0;
     int characterLevel = 0;  ///< Levels gained, which is also the table entry of the next price.
-    int characterLevelCost = 0;
-    Currency characterLevelType = Currency::Coin;
+    CurrencyAndCost price;  ///< Of the next level, as shown.
     bool isShowingPremiumPopup = false;
 };

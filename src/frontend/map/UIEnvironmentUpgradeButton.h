@@ -11,7 +11,6 @@ class SuperButton;
 class Label;
 class UIMapScreen;
 class UpgradeGroup;
-struct CurrencyAndCost;
 
 /// Shows the price of a map piece's next step, and buys it.
 class UIEnvironmentUpgradeButton final : public Component {
@@ -30,12 +29,15 @@ public:
     int tier = 0;
 
 private:
+    static constexpr int noIcon = -1;
+
     void OnEnable() override;
 
     /// What a video step costs while no video is ready.
     CurrencyAndCost SubstitutePrice() const;
     void ShowFirstPrice();
     void ShowNextPrice();
+    void ShowOnly(int icon);
     void ShowPrice(CurrencyAndCost price);
     void ShowVideoIcon();
     void RefreshProgress();

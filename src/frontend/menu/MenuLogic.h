@@ -11,8 +11,6 @@ class MenuLogic final : public Component {
 public:
     static inline Ref<MenuLogic> instance;
 
-    static void Describe(Schema<MenuLogic>& schema);
-
 private:
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;

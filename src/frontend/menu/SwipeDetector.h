@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 
 #include <optional>

@@ -36,7 +36,6 @@ private:
     void UpdatePanelIfShown();
     void ChangeEnvironment(std::function<void()> onComplete, std::function<void()> showNextPanel);
 
-    Ref<Button> leftButton;
     Ref<Button> rightButton;
     Ref<UILocLabelBase> areaTitle;
     Ref<UILocLabelBase> areaDescription;

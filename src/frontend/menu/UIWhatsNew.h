@@ -26,7 +26,7 @@ class WhatsNewItem final : public Component {
 public:
     static void Describe(Schema<WhatsNewItem>& schema);
 
-    void Init(UpdateInfoStats::UpdateInfoStat& row);
+    void Init(UpdateInfoStats::UpdateInfoStat& item);
     void OnDismissed();
 
 private:

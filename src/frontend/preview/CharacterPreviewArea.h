@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-class AnimationClip;
 class Animator;
+class AnimatorController;
 class Camera;
 class CharacterCostumeMenu;
 class DropShadow;
@@ -85,13 +85,14 @@ private:
 
     void ServeAsFirstRunMenu();
     Sequence HideSpecialist();
+    void ContinueLoading();
     Sequence LoadCharacters();
     /// Builds the character, switched off, unless it exists already.
     void LoadCharacter(CharacterType character);
     Object& ShownCharacter() const;
     Ref<Animator> AnimatorOf(CharacterType character) const;
-    void SetGreyscale(bool grey);
-    Sequence TriggerAfter(CharacterAnims anim, float delay);
+    /// Colours or greys the shown character, and has it strike a pose.
+    void Present(bool grey);
     void UpdateWalk();
     Sequence Walk(Vec3 start, Vec3 end, float length);
 
@@ -99,6 +100,8 @@ private:
     bool IsReached(KitArea area) const { return static_cast<int>(area) < levelReached; }
     void PlayNarrativeIntro();
     Sequence OpenHubAfterIntro();
+    /// The character glides along with a scroll between two reached areas, and otherwise waits at its end.
+    bool CharacterTravels() const;
     void ShowCaptive();
     void PlayLockedState(bool locked);
     void UpdateScroll();
@@ -117,8 +120,8 @@ private:
     Ref<Object> characterRoot;
     Ref<Object> menuCharactersParent;
     std::vector<std::string> menuCharacterPrefabs;  ///< Resource paths, by character.
-    std::vector<Ref<AnimationClip>> entryAnim;
-    std::vector<Ref<AnimationClip>> exitAnim;
+    std::vector<Ref<AnimatorController>> entryAnim;
+    std::vector<Ref<AnimatorController>> exitAnim;
     Ref<Object> cameraRoot;
     Ref<Animator> cameraAnimator;
     Vec3 offScreenPointLeft{0.0f};
@@ -133,6 +136,7 @@ private:
 
     CharacterType currentCharacter = CharacterType::Dravik;
     std::vector<Ref<CharacterCostumeMenu>> characterCostumes;  ///< On each character's root; absent until loaded.
+    bool loadsAllCharacters = false;
     Ref<Object> narrativeCharacter;
 
     bool lerpingCharacter = false;

@@ -23,7 +23,10 @@ class MenuEnvironmentUpgradeGroup final : public Component {
 public:
     static void Describe(Schema<MenuEnvironmentUpgradeGroup>& schema);
 
+    /// Shows the next stage.
     void Upgrade();
+    /// Shows as many stages as the map piece has steps done.
+    void CatchUp();
     void ToggleUpgradePFX(bool playing);
     Vec3 GetOffScreenPoint() const;
     Vec3 GetOnScreenPoint() const;
@@ -31,7 +34,7 @@ public:
     bool IsInForeground() const { return foreground; }
 
 private:
-    void OnStart() override;
+    void OnEnable() override;
 
     KitArea area = KitArea::Jungle;
     int tier = 1;  ///< Counted from 1.
@@ -56,6 +59,7 @@ public:
     Vec3 CharacterLocator() const;
     Ref<Animator> TrapAnim() const { return trapAnim; }
 
+    void Upgrade(int tier);
     void TogglePfx(bool toggle, int tier);
     UpgradeInfo GetUpgradeInfo(int tier);
     void PlayReleaseLockedCharacterPFX();

@@ -32,6 +32,7 @@ public:
     void RefreshInteractable(bool usable);
 
     UpdateMethod updateMethod = UpdateMethod::Normal;
+    Ref<Rect> transformToAnimate;
     BoundEvent onAnimStart;
     BoundEvent onAnimFinish;
     float lockCooldownAfterAnim = 0.3f;  ///< Real seconds.
@@ -45,7 +46,6 @@ private:
     void StopAnimation();
     void OnAnimComplete();
 
-    Ref<Rect> transformToAnimate;
     AnimationTypes animationType = AnimationTypes::Scale;
     Curve animCurveScale;
     Curve animCurveMove;
