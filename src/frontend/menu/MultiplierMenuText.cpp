@@ -29,7 +29,9 @@ REGISTER_TYPE(MultiplierMenuText);
 
 void MultiplierMenuText::OnEnable() {
     const float score = EnvironmentManager::instance->environmentScore;
-    multiplier->SetText(fmt::format("{}", setScoreMultMinusOneOnEnable ? score - 1.0f : score));
+    if (multiplier) {
+        multiplier->SetText(fmt::format("{}", setScoreMultMinusOneOnEnable ? score - 1.0f : score));
+    }
     if (highScore) {
         highScore->SetText(GroupedScore(PlayerPrefsManager::GetInt(PlayerPrefInts::HighScore, 0)));
     }
