@@ -118,11 +118,11 @@ void GroundBuilder::AddLandFace(int side, const std::array<IVec2, 3>& gridPlaces
 }
 
 void GroundBuilder::AddBelowLanes() {
-    const Color rock = Brightened(terrain.theme.rock.front(), 0.8f);
-    const Corner corners[] = {{terrain.GridPoint(-1, 0, row), rock},
-                              {terrain.GridPoint(1, 0, row), rock},
-                              {terrain.GridPoint(1, 0, row + 1), rock},
-                              {terrain.GridPoint(-1, 0, row + 1), rock}};
+    const Color shore = terrain.theme.land.front();
+    const Corner corners[] = {{terrain.GridPoint(-1, 0, row), shore},
+                              {terrain.GridPoint(1, 0, row), shore},
+                              {terrain.GridPoint(1, 0, row + 1), shore},
+                              {terrain.GridPoint(-1, 0, row + 1), shore}};
     AddFace(ground, corners, Axis::up);
 }
 

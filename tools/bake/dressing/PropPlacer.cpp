@@ -133,8 +133,29 @@ void PropPlacer::Place(const Dressing::Rule& rule, Vec3 position, int side, floa
     const Dressing::Prop& prop = *rule.props[random.Int(0, Count(rule.props))];
     const Quat rotation = Heading(rule, side, row);
     const Color tint = Brightened(Blended(rule.tints, random.Float()), random.Float(0.92f, 1));
-    Add(prop, rule, {position + Axis::down * rule.sink * scale, rotation, Vec3(mirrored ? -1 : 1, 1, 1) * scale, tint},
-        row);
+    Scenery::Placement placement{position + Axis::down * rule.sink * scale, rotation,
+                                 Vec3(mirrored ? -1 : 1, 1, 1) * scale, tint};
+    if (rule.out) {
+        placement.position.x += static_cast<float>(side) * Trespass(prop, placement, side, row);
+    }
+    Add(prop, rule, placement, row);
+}
+
+float PropPlacer::Trespass(const Dressing::Prop& prop, const Scenery::Placement& placement, int side, float row) const {
+    // Plants may brush the outer lane, and overhang it above the camera.
+    constexpr float allowance = 0.4f, ankle = 0.9f, headroom = 8.2f;
+    const Mat4 matrix = ComposeMatrix(placement.position, placement.rotation, placement.scale);
+    const Vec3 path = layout.Centre(row);
+    const float edge = terrain.EdgeX(side, row);
+    const bool onCliff = terrain.AllLanesAre(Surface::Cliff, terrain.RowAt(row));
+    float deepest = 0;
+    for (const Vertex& vertex : prop.mesh.vertices) {
+        const Vec3 point = matrix * Vec4(vertex.position, 1);
+        if (onCliff || (point.y > path.y + ankle && point.y < path.y + headroom)) {
+            deepest = std::max(deepest, (edge - point.x) * static_cast<float>(side) - allowance);
+        }
+    }
+    return deepest;
 }
 
 Quat PropPlacer::Heading(const Dressing::Rule& rule, int side, float row) {

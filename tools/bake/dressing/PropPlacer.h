@@ -35,6 +35,8 @@ private:
     void Apply(const Dressing::Rule& rule, const Dressing::Theme& owner);
     void PlaceBeside(const Dressing::Rule& rule, int side, float row);
     void Place(const Dressing::Rule& rule, Vec3 position, int side, float row);
+    /// How far a prop beside the lanes must move outwards to be out of the runner's and the camera's way.
+    float Trespass(const Dressing::Prop& prop, const Scenery::Placement& placement, int side, float row) const;
     Quat Heading(const Dressing::Rule& rule, int side, float row);
     Quat Slope(float row) const;
     void Add(const Dressing::Prop& prop, const Dressing::Rule& rule, const Scenery::Placement& placement, float row);
