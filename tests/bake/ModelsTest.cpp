@@ -4,7 +4,6 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 class ModelsTest : public EngineTest {
 protected:
@@ -42,14 +41,21 @@ TEST_F(ModelsTest, SolidShapesAreClosedAndFaceOutwards) {
         {"extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2", 6},
         {"rock: 1, rough: 0", 2.54f},
     };
-    for (const auto& [shape, volume] : cases) {
-        EXPECT_NEAR(Volume(Bake("{shapes: [{" + shape + ", pos: [7, 5, 3]}]}")), volume, volume * 0.01f) << shape;
+    std::string sources;
+    for (int i = 0; i < Count(cases); ++i) {
+        sources += fmt::format("model m{}: {{shapes: [{{{}, pos: [7, 5, 3]}}]}}\n", i, cases[i].shape);
+    }
+    Define(sources);
+    for (int i = 0; i < Count(cases); ++i) {
+        const float volume = Volume(Resources::Load<Mesh>(fmt::format("m{}", i))->Data());
+        EXPECT_NEAR(volume, cases[i].volume, cases[i].volume * 0.01f) << cases[i].shape;
     }
 }
 
 TEST_F(ModelsTest, AUsedModelTakesParametersAndColours) {
-    const MeshData mesh = Bake(R"({occlusion: 0, shapes: [{use: post, with: {height: 4}, palette: {wood: "#ff0000"}, row: [3, 2, 0, 0]}]})",
-                               R"(model post: {params: {height: 1}, palette: {wood: "#00ff00", dark: wood*0.2},
+    const MeshData mesh = Bake(
+        R"({occlusion: 0, shapes: [{use: post, with: {height: 4}, palette: {wood: "#ff0000"}, row: [3, 2, 0, 0]}]})",
+        R"(model post: {params: {height: 1}, palette: {wood: "#00ff00", dark: wood*0.2},
                                                shapes: [{box: [1, $height, 1], stand: true, colour: dark}]})");
     EXPECT_EQ(mesh.Extent().max, Vec3(4.5f, 4, 0.5f));
     EXPECT_EQ(mesh.vertices.size(), 3 * 24);
@@ -61,7 +67,8 @@ TEST_F(ModelsTest, AMirroredLimbFollowsTheOtherSidesBonesAndBlendsAtTheJoint) {
                                    shapes: [{tube: [[-1, 2, 0], [-1, 1, 0], [-1, 0, 0]], bone: [thigh_l, shin_l], mirror: x}]})");
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vec3 position = mesh.vertices[i].position;
-        const std::string expected = fmt::format("{}_{}", position.y > 0.5f ? "thigh" : "shin", position.x < 0 ? 'l' : 'r');
+        const std::string expected =
+            fmt::format("{}_{}", position.y > 0.5f ? "thigh" : "shin", position.x < 0 ? 'l' : 'r');
         EXPECT_EQ(mesh.bones[mesh.skin[i].bones[0]].name, expected);
         EXPECT_EQ(mesh.skin[i].secondWeight, position.y == 1 ? 0.5f : 0);
     }
@@ -91,11 +98,17 @@ TEST_F(ModelsTest, TheBakeNamesWhatIsWrong) {
         {"{box: 1, bone: tail}", "unknown bone 'tail'"},
         {"{disc: 1, onto: head}", "is named 'head'"},
         {"{tube: [[0, 0, 0]]}", "at least 2 points"},
-        {"{use: tested}", "uses itself"},
+        {"{use: m5}", "uses itself"},
         {"{box: 1, if: 0}", "needs a triangle"},
     };
+    std::string sources;
+    for (int i = 0; i < Count(cases); ++i) {
+        sources += fmt::format("model m{}: {{shapes: [{}]}}\n", i, cases[i].shape);
+    }
+    Define(sources);
+    const std::vector<std::string> errors = TakeErrors();
     for (const auto& test : cases) {
-        EXPECT_THAT([&] { Bake("{shapes: [" + test.shape + "]}"); }, ThrowsMessage<Error>(HasSubstr(test.message)));
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(test.message)));
     }
 }
 

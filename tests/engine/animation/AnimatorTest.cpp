@@ -7,7 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 /// Something for clips to write to and to call.
 class Puppet final : public Component {
@@ -94,7 +93,9 @@ TEST_F(AnimatorTest, EventsFireOnceOnFirstAndLastFramesAndInEmptyClips) {
 }
 
 TEST_F(AnimatorTest, AnEventMaySwitchItsOwnObjectOff) {
-    Build("{states: {Off: {tracks: {.: {Puppet.colour.a: {0: 1, 0.1: 0}}}, events: {end: [Hide, Note late]}, then: Next}, Next: ~}}");
+    Build(
+        "{states: {Off: {tracks: {.: {Puppet.colour.a: {0: 1, 0.1: 0}}}, events: {end: [Hide, Note late]}, then: "
+        "Next}, Next: ~}}");
     Pass(0.2f);
     EXPECT_FALSE(root->Active());
     EXPECT_EQ(puppet->colour, Color::White().WithAlpha(0));
@@ -135,7 +136,8 @@ TEST_F(AnimatorTest, OnlyTheUnscaledClockRunsAtTimeScaleZero) {
 }
 
 TEST_F(AnimatorTest, ACycleMirrorsItsFirstHalfAndASwapRestoresThePose) {
-    Build("{states: {Walk: {length: 1, loop: true, cycle: true, keys: {0: {arm_l: [30, 10, 0]}}}}}", "clip still: {length: 1}");
+    Build("{states: {Walk: {length: 1, loop: true, cycle: true, keys: {0: {arm_l: [30, 10, 0]}}}}}",
+          "clip still: {length: 1}");
     animator->Update(0.5f);
     EXPECT_LT(Angle(root->FindChild("arm_r")->LocalRotation(), FromEuler({30, -10, 0})), 0.1f);
     animator->Update(0.25f);
@@ -169,12 +171,18 @@ TEST_F(AnimatorTest, TheBakeNamesWhatIsWrong) {
         {"{tracks: {.: {Puppet.size: 0}}}", "'Puppet.size'"},
         {"{events: {0: Vanish}}", "event 'Vanish'"},
     };
-    for (const auto& test : cases) {
-        const auto bake = [&] {
-            Build("{states: {Only: " + test.state + "}}");
-            animator->Check();
-        };
-        EXPECT_THAT(bake, ThrowsMessage<Error>(HasSubstr(test.message)));
+    std::string sources;
+    for (int i = 0; i < Count(cases); ++i) {
+        sources += fmt::format("controller c{}: {{states: {{Only: {}}}}}\n", i, cases[i].state);
+    }
+    Define(sources);
+    std::vector<std::string> problems = TakeErrors();
+    animator = Make<Animator>("{Animator: {}, Puppet: {}}");
+    for (int i = 0; i < Count(cases); ++i) {
+        animator->SetController(Resources::Load<AnimatorController>(fmt::format("c{}", i)));
+        Guarded([&] { animator->Check(); });
+        std::ranges::copy(TakeErrors(), std::back_inserter(problems));
+        EXPECT_THAT(problems, testing::Contains(HasSubstr(cases[i].message)));
     }
 }
 
