@@ -105,12 +105,16 @@ void Pregame::Describe(Schema<Pregame>& schema) {
 }
 REGISTER_TYPE(Pregame);
 
-void Pregame::OnCreate() {
-    Start(HandOver());
+void Pregame::OnEnable() {
+    // When the scene opens as the menu, the first wait is cut short and the play button starts the real one.
+    if (!handedOver) {
+        Start(HandOver());
+    }
 }
 
 Sequence Pregame::HandOver() {
     co_await Seconds(duration);
+    handedOver = true;
     PanelManager::Instance->DisableScreen(PanelID::MainMenu);
     PanelManager::Instance->SwitchToScreen(PanelID::Pregame, PanelID::HUD);
     FTUEManager::instance->Begin();

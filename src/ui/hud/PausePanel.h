@@ -41,9 +41,11 @@ public:
     static void Describe(Schema<Pregame>& schema);
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
 
     Sequence HandOver();
 
     float duration = 2.0f;  ///< Game seconds.
+
+    bool handedOver = false;
 };
