@@ -45,7 +45,7 @@ private:
     void GiveReward();
     void GiveCoins();
     void GiveRing();
-    int CoinAmount() const;
+    int PayCoins() const;
     void PlayCoinSound() const;
     void EmitCollectEffects() const;
     Sequence FaceCamera();

@@ -12,7 +12,7 @@ public:
     void DisableCountdown();
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
     void OnPlayerEnter() override;
     void Place();
     void Pitch();

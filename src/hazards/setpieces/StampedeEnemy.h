@@ -39,8 +39,7 @@ private:
     void MaybeCarryCoinBag();
     void StartCharge();
     void OnNodePassed();
-    bool HasDrawnLevel() const;
-    Sequence Taunt();
+    Sequence BlendTaunt(float target, float seconds);
     Sequence TauntAndRunOn();
     void RunOn();
 
@@ -62,6 +61,7 @@ private:
     Ref<Object> moneyBag;
     Lane lane = Lane::Centre;
     bool isForIntroAnim = false;
+    float speedBonus = 0;  ///< Over the runner's speed.
 
     /// Starts afresh each time the animal is released.
     struct Charge {

@@ -73,6 +73,7 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
     void Follow();
+    Vec3 WithoutSteps(Vec3 target);
     void AimAlongLane();
     Quat TargetRotation() const;
     void UpdateFieldOfView();
@@ -101,11 +102,14 @@ private:
     float slidingDipLerp = 0.05f;
     Curve numbBlendCurve;
     float nodePosLerpSpeed = 0.1f;
+    float stepSmoothTime = 0;  ///< Seconds over which the rig makes up for a leap of its target.
 
     Ref<Object> chaseTarget;
     float lastLaneChangeTime = -100;  ///< Real time.
     int laneChangeDir = 1;            ///< Lanes moved to the left.
     float currentSlidingYOffset = 0;
+    std::optional<Vec3> lastTarget;
+    Vec3 stepLag, stepVelocity;
     Vec3 prevNodePos, nextNodePos;
     Quat laneRotation;
     Quat numbRot;

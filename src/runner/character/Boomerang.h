@@ -36,6 +36,7 @@ private:
     void UpdateReturn();
     void Kill(Obstacle& enemy);
     void HitScenery(Obstacle& obstacle);
+    void Hover();
     Vec3 CatchPoint() const;
     Vec3 SwungTowards(Vec3 point) const;
     std::optional<float> GroundHeight() const;

@@ -25,6 +25,7 @@ class PlayerCanAttackTrigger;
 class SavedAnimCurve;
 class VehicleManager;
 class Waypoint;
+enum class VehicleSounds;
 struct SplinePosition;
 
 /// The runner. It moves in fixed steps along the lane graph; its art is a separate object that follows each frame.
@@ -101,7 +102,8 @@ public:
     bool isSliding = false;
 
     bool CheckLaneChangeIsValid(Ref<Waypoint> node) const;
-    void ChangeLane(Ref<Waypoint> newNode, LaneState newDir, bool cancellable);
+    /// False when the change is refused.
+    bool ChangeLane(Ref<Waypoint> newNode, LaneState newDir, bool cancellable);
     void CancelLaneChange();
     void ResetLaneState();
     void StopDoubleSwitch();
@@ -312,7 +314,7 @@ private:
         float jumpStartHeight = 0;
         float timeSinceLaneChange = 0;
         float prevCamXPosition = 0;
-        float cameraLaneXTargetPosition = 0;
+        float laneXOffset = 0;  ///< From the runner's lane to where the camera settles.
         bool hasTriggeredCamDown = false;
         bool firstOffsetCalcCompleted = false;
     };
@@ -337,7 +339,7 @@ private:
     float TargetSpeed() const;
     void UpdateSpeed();
     void FollowHeightWithCamera(float height);
-    void AimCameraAtLane(const Waypoint& from, const Waypoint& to);
+    void AimCameraAtLane(const Waypoint& to);
 
     float baseRunSpeed = 15;
     float jumpAttackSpeed = 20;
@@ -369,7 +371,7 @@ private:
     void ReadGesture();
     void ConsumeGesture();
     void ActOnGesture();
-    void SwipeSideways(Ref<Waypoint> node, LaneState direction);
+    void SwipeSideways(LaneState direction);
     bool CanTakeOff() const;
     bool CanSlide() const;
     void UpdateSlideTimers();
@@ -408,6 +410,8 @@ private:
 
     // ---- Attacks and scoring ----
 
+    void RefreshValidAttacks();
+    bool HasLostTarget() const;
     bool CanTarget(AttackType type, const Obstacle& enemy) const;
     void TimeLaneChangeToTarget();
     void AttackUpwards();
@@ -539,11 +543,13 @@ private:
     };
 
     void Board(CharacterPowerupItem vehicle);
+    void LeapIntoVehicle();
     Sequence IdleBikeAfterIntro();
     void UpdateVehicleJumpRotation();
     float SpeedPadFactor();
     void PresentSpeedPad();
     void PresentSlowPad();
+    void SwitchEngineSound(VehicleSounds from, VehicleSounds to);
 
     static inline float lastSpeedPadTime = 0;
 
@@ -568,6 +574,8 @@ private:
     // ---- Death and revive ----
 
     bool CanDie() const;
+    void LoseWhatDeathTakes();
+    void PresentDeath(std::optional<DeathAnims> deathAnimOverride);
     Sequence DieOnLanding();
     void UpdateDeathSlide();
     void ChooseRestartNodes();

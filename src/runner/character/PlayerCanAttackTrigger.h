@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
+#include "runner/run/PlayerTrigger.h"
 
 class Character;
 class Obstacle;
 
 /// The volume around an enemy from which the runner can attack it.
-class PlayerCanAttackTrigger final : public Component {
+class PlayerCanAttackTrigger final : public PlayerTrigger {
 public:
     static void Describe(Schema<PlayerCanAttackTrigger>& schema);
 
@@ -18,8 +18,8 @@ public:
     Ref<Obstacle> enemy;
 
 private:
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void OnPlayerEnter() override;
+    void OnPlayerExit() override { Release(); }
     void OnDisable() override { Release(); }
     void OnDestroy() override { Release(); }
     void Release();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/PointerListener.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
 
@@ -34,6 +35,9 @@ public:
     void OnPointerExit(const PointerEvent& event) override { OnPointerUp(event); }
 
     bool showDebugLine = false;
+    // For the developer menu, which draws the swipes.
+    static inline Event<bool> debugLineToggled;
+    static inline Event<Vec2, bool> debugLineDrawn;  ///< The point, and whether it starts a new line.
 
 private:
     enum class State { PointerUp, PointerDown, SwipeRegistered };

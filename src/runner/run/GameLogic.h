@@ -80,6 +80,8 @@ private:
     void EnterRafting();
     void EnterClimb();
     void SetMode(MinigameType mode);
+    void ReportMode() const;
+    void ResumeRunning();
     Sequence CliffClimbTransition();
     Sequence WaterfallTransition();
 
@@ -99,6 +101,7 @@ private:
 
     bool isReady = false;
     bool isPaused = false;
+    bool challengeIsSettled = false;
     bool cliffLaneChangeSafe = true;
     Ref<StampedeParent> stampedeParent;
     float lastLowMemoryTime = -std::numeric_limits<float>::infinity();
