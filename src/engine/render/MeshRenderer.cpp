@@ -39,8 +39,7 @@ void SkyRenderer::Submit(DrawQueue& queue) const {
         return;
     }
     const Mat4 toWorld = Owner()->WorldMatrix();
-    Mat4 fromEye = toWorld;
-    fromEye[3] = {0, toWorld[3].y - queue.CurrentView().eye.y, 0, 1};
+    const Mat4 fromEye(glm::mat3{toWorld});
     const Vec3 margin = Vec3(1, 0, 1) * mesh->Extent().max.y * marginShare;
     for (int part = 0; part < mesh->PartCount(); ++part) {
         const Bounds& extent = mesh->PartExtent(part);

@@ -57,7 +57,7 @@ Bounds ParticleSystem::WorldBounds() const {
     }
     const float life = lifetime.high;
     const float fastest = std::max(std::abs(speed.low), std::abs(speed.high)) + glm::length(drift);
-    const float shapeReach = shapeMesh ? glm::length(shapeMesh->Extent().Size()) : radius + glm::length(box);
+    const float shapeReach = shapeMesh ? glm::length(shapeMesh->Extent().Size()) : radius + glm::length(box) / 2;
     const float reach = shapeReach + (fastest + std::abs(gravity) * life / 2) * life + 2 * size.high + flutter;
     const float margin = reach * std::abs(Owner()->WorldScale().x);
     return {bounds.min - margin, bounds.max + margin};

@@ -118,12 +118,10 @@ void GroundBuilder::AddLandFace(int side, const std::array<IVec2, 3>& gridPlaces
 }
 
 void GroundBuilder::AddBelowLanes() {
-    const Color shore = terrain.theme.land.front();
-    const Corner corners[] = {{terrain.GridPoint(-1, 0, row), shore},
-                              {terrain.GridPoint(1, 0, row), shore},
-                              {terrain.GridPoint(1, 0, row + 1), shore},
-                              {terrain.GridPoint(-1, 0, row + 1), shore}};
-    AddFace(ground, corners, Axis::up);
+    const auto corner = [&](int side, int node) -> Corner {
+        return {terrain.GridPoint(side, 0, node) + Axis::up * (2 * bedLift), terrain.theme.land.front()};
+    };
+    AddFace(ground, std::array{corner(-1, row), corner(1, row), corner(1, row + 1), corner(-1, row + 1)}, Axis::up);
 }
 
 void GroundBuilder::AddIsland() {
