@@ -12,7 +12,9 @@ void iPhoneXCompliance::Describe(Schema<iPhoneXCompliance>& schema) {
         .Field("footerPadding", &iPhoneXCompliance::footerPadding)
         .Field("eyebrowPadding", &iPhoneXCompliance::eyebrowPadding);
 }
-REGISTER_TYPE(iPhoneXCompliance);
+// Content tells components from other keys by their capital.
+using IPhoneXCompliance = iPhoneXCompliance;
+REGISTER_TYPE(IPhoneXCompliance);
 
 void iPhoneXCompliance::OnCreate() {
     SetUIOffsets(Screen::Size());
