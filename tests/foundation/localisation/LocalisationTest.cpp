@@ -1,0 +1,93 @@
+#include "engine/canvas/Label.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Store.h"
+#include "foundation/localisation/Region.h"
+#include "foundation/localisation/UILocLabel.h"
+#include "support/EngineTest.h"
+
+using namespace testing;
+
+class LocalisationTest : public EngineTest {
+protected:
+    LocalisationTest() {
+        // Text 2 reads "<column>: [0]" in every language but the last, where it is empty.
+        std::string table = "Key" + std::string(EnumCount<LocLanguages>(), '\t') + "\r\n\r\nOK";
+        for (int column = 0; column + 1 < EnumCount<LocLanguages>(); ++column) {
+            table += fmt::format("\t{}: [0]", column);
+        }
+        Resources::Use(Bundle::FromDocuments("resources", {{"TextAsset", "Loc_Strings", Value::Map{{"text", table + "\t\n"}}}}), {});
+    }
+
+    /// A scene's manager with one hidden label.
+    void Launch() {
+        if (LocManager::instance) {
+            LocManager::instance->Owner()->DestroyNow();
+        }
+        label = Make<UILocLabel>(R"(
+            LocManager: {}
+            children:
+              - {name: Hidden, active: false, Label: {}, UILocLabelTextMesh: {isTranslated: true, csvLineNo: OK}})");
+        label->SetSubstituteStrings({"five"}, false);
+        Step();
+    }
+
+    const std::string& Shown() const { return label->Get<Label>()->Text(); }
+
+    Ref<UILocLabel> label;
+};
+
+TEST_F(LocalisationTest, StartsInTheDevicesLanguage) {
+    using enum LocLanguages;
+    const struct {
+        std::string language, country;
+        LocLanguages expected;
+    } cases[] = {{"pt", "PT", Brazilian_Portuguese}, {"es", "MX", Spanish}, {"zh", "TW", Chinese_Traditional},
+                 {"zh", "CN", Chinese_Simplified}, {"zh", "", English}, {"nl", "NL", English}};
+    for (const auto& [language, country, expected] : cases) {
+        Device::facts.language = language;
+        Device::facts.country = country;
+        Launch();
+        EXPECT_EQ(Shown(), fmt::format("{}: five", ToInt(expected))) << language << country;
+    }
+}
+
+TEST_F(LocalisationTest, AChoiceReachesHiddenLabelsAndLastsOnceSaved) {
+    Launch();
+    LocManager::instance->SetLanguage(LocLanguages::German);
+    EXPECT_EQ(Shown(), "5: five");
+    Launch();
+    EXPECT_EQ(Shown(), "0: five");
+
+    LocManager::instance->SetLanguage(LocLanguages::German);
+    LocManager::instance->SaveLanguageSelection();
+    Launch();
+    EXPECT_EQ(Shown(), "5: five");
+
+    Store::SetInt("CurrentLanguage", 99);
+    Launch();
+    EXPECT_EQ(Shown(), "0: five");
+}
+
+TEST_F(LocalisationTest, LabelsCopeWithMissingTexts) {
+    Launch();
+    label->forceUpperCase = true;
+    label->Refresh();
+    label->SetCSVLineNo(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Invalid loc text on 'Hidden CSV Line No '3')"));
+    EXPECT_EQ(Shown(), "0: FIVE");
+
+    label->SetCSVLineNo(LocIDs::OK);
+    LocManager::instance->SetLanguage(LocLanguages::SpanishMexican);
+    EXPECT_EQ(Shown(), "MISSING!");
+}
+
+TEST_F(LocalisationTest, AShortLineIsReportedWithItsPlace) {
+    EXPECT_THAT([] { LocManager::Parse("\nKey\ta\tb"); },
+                ThrowsMessage<Error>(StrEq("Error parsing 'Loc_Strings.csv' line 1: Incorrect number of columns (has 2, expected 13\nKey\ta\tb")));
+}
+
+TEST_F(LocalisationTest, CanadaIsStoredWithTheUnitedStates) {
+    Device::facts.country = "ca";
+    EXPECT_EQ(Make<Region>("Region: {}")->m_currentRegion, Region::ERegion::CA);
+    EXPECT_EQ(Store::GetString("Reg"), "US");
+}

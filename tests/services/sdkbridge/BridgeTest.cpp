@@ -1,0 +1,108 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Native.h"
+#include "services/publishing/PublishingServices.h"
+#include "services/publishing/RateMe.h"
+#include "services/sdkbridge/QDPCore.h"
+#include "services/sdkbridge/SdkStandIn.h"
+#include "support/EngineTest.h"
+
+using namespace testing;
+
+/// The SDK-backed service over the bridge and the stand-in, with every signal and callback noted in order.
+class BridgeTest : public EngineTest {
+protected:
+    BridgeTest() {
+        PublishingServices::Choose(PublishingServices::Implementation::Sdk);
+        SdkStandIn::Install();
+        Service().SetPrivacyConsent(true);
+        Service().Setup();
+        Deliver();
+        PublishingServices::PauseGameMusicEvent.Subscribe(this, [this](bool mute) { heard.push_back(mute ? "mute" : "unmute"); });
+        PublishingServices::OnRemoteConsentModeReady.Subscribe(this, [this](bool) { heard.push_back("consent"); });
+        PublishingServices::LoggedIn.Subscribe(this, Note("in"));
+        PublishingServices::PurchaseComplete.Subscribe(this, [this](const std::string& id, bool bought) { heard.push_back(fmt::format("{} {}", id, bought)); });
+    }
+
+    static PublishingServices& Service() { return *PublishingServices::Instance; }
+    std::function<void()> Note(std::string what) { return [this, what] { heard.push_back(what); }; }
+    void ShowVideo() { Service().ShowRewardingAd([this](bool reward) { heard.push_back(reward ? "reward" : "no reward"); }); }
+
+    std::vector<std::string> Deliver() {
+        Step(2);
+        return std::exchange(heard, {});
+    }
+
+    std::vector<std::string> Receive(std::string method, std::string text = "") {
+        Native::PostMessage(QDPCore::receiverObject, std::move(method), std::move(text));
+        return Deliver();
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(BridgeTest, AVideoAnswersInALaterFrameEvenWhileTimeStandsStill) {
+    Time::SetScale(0);
+    ShowVideo();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(Deliver(), ElementsAre("mute", "unmute", "reward"));
+    EXPECT_THAT(Receive("OnRewardedAdsClosed", R"({"shouldReward":true})"), Not(Contains("reward")));
+}
+
+TEST_F(BridgeTest, OfflineNothingWaitsForEver) {
+    Device::facts.networkReachable = false;
+    ShowVideo();
+    Service().ShowInterstitialAd(InterstitialLocation::Fail, Note("interstitial"));
+    Service().ShowMoreApps(Note("apps"));
+    Service().PurchaseItem("pack");
+    EXPECT_THAT(Deliver(), ElementsAre("no reward", "interstitial", "apps", "pack false"));
+}
+
+TEST_F(BridgeTest, OnlyTheNewestInterstitialCallsBack) {
+    Service().ShowInterstitialAd(InterstitialLocation::Fail, Note("first"));
+    Service().ShowInterstitialAd(InterstitialLocation::InScene, Note("second"));
+    EXPECT_THAT(Deliver(), AllOf(Contains("second").Times(1), Not(Contains("first"))));
+    Service().ShowInterstitialAd(InterstitialLocation::SessionStart, Note("start"));
+    EXPECT_THAT(Deliver(), ElementsAre("mute", "unmute"));
+}
+
+TEST_F(BridgeTest, SoundReturnsWhenTheLastSurfaceCloses) {
+    Receive("OnInterstitialShown");
+    Receive("OnRewardedAdsShown");
+    EXPECT_THAT(Receive("OnInterstitialClosed"), IsEmpty());
+    EXPECT_THAT(Receive("OnRewardedAdsClosed", R"({"shouldReward":false})"), ElementsAre("unmute"));
+}
+
+TEST_F(BridgeTest, AMalformedMessageIsLoggedAndChangesNothing) {
+    for (const char* method : {"OnRemoteConsentModeReady", "OnRewardedAdsClosed", "OnBannersStatusChange", "OnPurchaseResult", "OnPurchasesRestored"}) {
+        for (const char* text : {"", "{", "[]", "{}", R"({"consentFormType":"SOME","shouldReward":"maybe","id":3})"}) {
+            EXPECT_THAT(Receive(method, text), IsEmpty()) << method << text;
+            EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(fmt::format("{} failed to serialize message.", method)))) << text;
+        }
+    }
+    EXPECT_THAT(Receive("OnRemoteConsentModeReady", R"({"consentFormType":"no_purchase"})"), ElementsAre("consent"));
+}
+
+TEST_F(BridgeTest, ConsentThatIsUnknownCountsAsGiven) {
+    Service().SetPrivacyConsent(false);
+    EXPECT_FALSE(Service().ArePersonalizedAdsAccepted());
+    EXPECT_TRUE(Service().ShouldShowPrivacySettings());
+    Service().ForgetUser();
+    EXPECT_TRUE(Service().ArePersonalizedAdsAccepted());
+    EXPECT_FALSE(Service().ShouldShowPrivacySettings());
+}
+
+TEST_F(BridgeTest, ASecondSetUpMakesNoSecondReceiver) {
+    Service().Setup();
+    Service().LoginGameServices();
+    Service().PurchaseItem("App_VALUEPACK01");
+    EXPECT_THAT(Deliver(), ElementsAre("in", "App_VALUEPACK01 true"));
+    EXPECT_TRUE(Service().IsPurchased("valuepack01"));
+    EXPECT_THAT(Object::Roots(), SizeIs(1));
+}
+
+TEST(RateMe, ALookupWithoutAResultIsAnError) {
+    EXPECT_EQ(RateMe::ReadTrackId(R"({"resultCount":1,"results":[{"trackId":6400000001}]})"), "6400000001");
+    for (const char* reply : {"", "<html>", "[]", R"({"resultCount":0,"results":[]})", R"({"results":[{}]})"}) {
+        EXPECT_EQ(RateMe::ReadTrackId(reply), std::nullopt) << reply;
+    }
+}
