@@ -1,7 +1,7 @@
 #include "support/BundleFixture.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
+using testing::StrEq, testing::ThrowsMessage;
 using OTAManagerTest = EngineTest;
 using enum OTAManager::BundleTypes;
 

@@ -3,7 +3,7 @@
 #include "foundation/web/AsyncRequest.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
+using testing::ElementsAre;
 
 TEST(Helpers, SmoothingDoesNotDependOnTheFrameRate) {
     const float halfway = Helpers::ExponentialDecayLerp(0, 10, 0.5f, 0.5f);

@@ -13,7 +13,7 @@
 #include "support/BundleFixture.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
+using testing::ElementsAre, testing::EndsWith, testing::SizeIs, testing::StrEq, testing::ThrowsMessage;
 using TablesTest = EngineTest;
 
 TEST_F(TablesTest, LevelsSkipBlankAndShortRows) {

@@ -5,7 +5,7 @@
 #include "foundation/localisation/UILocLabel.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
+using testing::ElementsAre, testing::StrEq, testing::ThrowsMessage;
 
 class LocalisationTest : public EngineTest {
 protected:

@@ -12,7 +12,7 @@
 #include "support/AnalyticsRecorder.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
+using testing::ElementsAre, testing::EndsWith, testing::SizeIs, testing::StrEq, testing::ThrowsMessage;
 using namespace AnalyticsData;
 
 class AnalyticsTest : public EngineTest {

@@ -6,7 +6,7 @@
 #include "services/sdkbridge/SdkStandIn.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::IsEmpty, testing::Not, testing::SizeIs;
 
 /// The SDK-backed service over the bridge and the stand-in, with every signal and callback noted in order.
 class BridgeTest : public EngineTest {
@@ -45,7 +45,7 @@ TEST_F(BridgeTest, AVideoAnswersInALaterFrameEvenWhileTimeStandsStill) {
     ShowVideo();
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(Deliver(), ElementsAre("mute", "unmute", "reward"));
-    EXPECT_THAT(Receive("OnRewardedAdsClosed", R"({"shouldReward":true})"), Not(Contains("reward")));
+    EXPECT_THAT(Receive("OnRewardedAdsClosed", R"({"shouldReward":true})"), Not(testing::Contains("reward")));
 }
 
 TEST_F(BridgeTest, OfflineNothingWaitsForEver) {
@@ -60,7 +60,7 @@ TEST_F(BridgeTest, OfflineNothingWaitsForEver) {
 TEST_F(BridgeTest, OnlyTheNewestInterstitialCallsBack) {
     Service().ShowInterstitialAd(InterstitialLocation::Fail, Note("first"));
     Service().ShowInterstitialAd(InterstitialLocation::InScene, Note("second"));
-    EXPECT_THAT(Deliver(), AllOf(Contains("second").Times(1), Not(Contains("first"))));
+    EXPECT_THAT(Deliver(), AllOf(testing::Contains("second").Times(1), Not(testing::Contains("first"))));
     Service().ShowInterstitialAd(InterstitialLocation::SessionStart, Note("start"));
     EXPECT_THAT(Deliver(), ElementsAre("mute", "unmute"));
 }
