@@ -1,0 +1,195 @@
+#include "engine/platform/Store.h"
+#include "foundation/core/Global.h"
+#include "foundation/data/Variables.h"
+#include "progression/ProgressionTest.h"
+#include "progression/chests/ChestManager.h"
+#include "progression/missions/MissionManager.h"
+#include "runner/character/Character.h"
+#include "ui/hud/FullScreenEffects.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PerkIconManager.h"
+#include "ui/hud/ScoreText.h"
+#include "ui/hud/UICollectLerpManager.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A run in which the runner stands still, so that only the test scores.
+class RunInterface : public ProgressionTest {
+protected:
+    void StartRun(const std::string& stored = {}) {
+        OpenHub("store HasBoughtIAP 1\n" + stored);
+        Play(
+            "press UIMenuScreen.StartLevel\nuntil runner.state == Running\nuntil panel.HUD == 1\nuntil panel.Pregame "
+            "== 0");
+        Runner().SetCurrentState(CharacterState::Stopped);
+        Character::currentScore = 0;
+    }
+
+    static Character& Runner() { return *Character::playerInstance; }
+    static void Award(int points) { UICollectLerpManager::instance->GetScoreIncrease(points, Runner().Owner()); }
+
+    static void CompleteMissions(int count) {
+        for (int i = 0; i < count; ++i) {
+            MissionManager& missions = *MissionManager::instance;
+            missions.AddObjectiveProgress(missions.currentMission, missions.missionGoal);
+        }
+    }
+
+    void GiveUp() { Play("press PauseButton.Pause\npress ReturnToMenuNotifier.TriggerEOR\nuntil panel.EOR == 1"); }
+
+    static int Chests() {
+        return ChestManager::chestOpeningSlot +
+               static_cast<int>(std::count(ChestManager::chestSlots.begin(), ChestManager::chestSlots.end(), true));
+    }
+
+    int LitNotches() {
+        const std::vector<Ref<Object>> notches = Object::Find("Notches")->Children();
+        return static_cast<int>(std::count_if(notches.begin(), notches.end(),
+                                              [](Ref<Object> notch) { return notch->FindChild("Key")->Active(); }));
+    }
+};
+
+TEST_F(RunInterface, FlyingPointsCountExactlyOnce) {
+    StartRun();
+    Award(100);
+    Play("wait 1\nexpect runner.score == 0\nuntil runner.score == 100 within 1.5");
+
+    // More than the pool holds, and several arrive between two pulses.
+    for (int i = 1; i <= 25; ++i) {
+        Award(i);
+    }
+    Play("wait 3.5\nexpect runner.score == 425");
+
+    Award(75);
+    Play(
+        "key escape\nuntil panel.Pause == 1 within 0.1\nexpect runner.score == 500\nwait 3\nexpect runner.score == "
+        "500");
+}
+
+TEST_F(RunInterface, SecondsAndPointsAreEachSettledAsWhatTheyAre) {
+    StartRun();
+    MissionManager::instance->missionProgress = 10;
+    UICollectLerpManager::instance->GetTimeIncrease(-2, Runner().Owner());
+    Award(50);
+    UICollectLerpManager::instance->OnGamePaused();
+    EXPECT_EQ(MissionManager::instance->missionProgress, 8);
+    EXPECT_EQ(Character::currentScore, 50);
+}
+
+TEST_F(RunInterface, TheTrackerTakesUpTheNextMission) {
+    StartRun();
+    MissionManager& missions = *MissionManager::instance;
+    CompleteMissions(1);
+    missions.GetForcedMission(MileStone::CollectCurrency, 1, 80);
+    Play("until text.Objective/Plate/Task == \"Collect 80 coins\" within 2\nexpect text.Keys/Count == 1");
+    missions.AddObjectiveProgress(MileStone::CollectCurrency, 35);
+    missions.AddObjectiveProgress(MileStone::JumpOverObstacles, 1);
+    Play("expect text.MissionBar/Progress == 35/80");
+}
+
+TEST_F(RunInterface, ATimerThatRestartsDuringItsExitStays) {
+    StartRun();
+    PerkIconManager& timers = *PerkIconManager::instance;
+    timers.ActivateField(AbilityType::Magnet);
+    Step(30);
+    timers.DeactivateField(AbilityType::Magnet);
+    Step(3);
+    timers.ActivateField(AbilityType::Shield);
+    Play("wait 1\nexpect active.Icon_shield == 1\nexpect active.Icon_magnet == 0");
+    timers.DeactivateField(AbilityType::Shield);
+    Play("until active.BoosterTimer == 0 within 1");
+}
+
+TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
+    StartRun("store Berrys 75");
+    const auto crash = [this](int price) {
+        Runner().SetInvincible(0, InvincibilityState::NotInvincible);
+        Runner().Die();
+        Play(fmt::format("until panel.Continue == 1\nexpect text.PayBerries/Body/Face/Caption/Label == {}", price));
+    };
+    const std::string revived = "\nuntil panel.Continue == 0";
+
+    FullScreenEffects::SetEffect(FullScreenEffects::EffectType::GenericSpeedVignette, true);
+    crash(5);
+    Play("expect active.FullScreenEffects/Speed == 0\npress ContinuePanel.Continue true" + revived);
+    Play("expect active.FullScreenEffects/Speed == 1");
+    crash(10);
+    Play("press ContinuePanel.Continue false\nwait 7\ntap Video/Window/Success" + revived);
+    for (const int price : {20, 40}) {
+        crash(price);
+        Play("press ContinuePanel.Continue true" + revived);
+    }
+    Runner().SetCurrentState(CharacterState::Stopped);
+    Play("expect berries == 10\nwait 7\nexpect panel.EOR == 0");
+
+    // Short of berries, the countdown waits for the pop-up and then starts afresh.
+    crash(40);
+    Play(
+        "press ContinuePanel.Continue true\nwait 7\nexpect panel.EOR == 0\nkey escape\nwait 5\nexpect panel.EOR == 0\n"
+        "until panel.EOR == 1 within 2");
+}
+
+TEST_F(RunInterface, BerriesBoughtDuringTheOfferPayForTheRevive) {
+    StartRun();
+    Runner().Die();
+    Play(
+        "until panel.Continue == 1\npress ContinuePanel.Continue true\npress PopupWindowUI.PopupConfirmed\n"
+        "tap Purchase/Window/Success\ntap PurchaseSuccessful/Window/Confirm\nuntil runner.state == Running within 1\n"
+        "expect berries == 35");
+}
+
+TEST_F(RunInterface, TheEndOfRoundCountsFlyingPointsAndEndsOnTheTrueMissionProgress) {
+    StartRun();
+    MissionManager::instance->GetForcedMission(MileStone::CollectCurrency, 1, 500);
+    GiveUp();
+    Award(640);
+    Play(
+        "until active.EOR/Exit == 1\nexpect text.FinalScore == 640\nexpect text.Mission/Bar/Count == 0/500\n"
+        "expect timeScale == 0\nfocus off\nexpect store.HighScore == 640");
+}
+
+TEST_F(RunInterface, KeysLandOneByOneAndFillChests) {
+    StartRun("store CompletedMissions 2");
+    CompleteMissions(5);
+    GiveUp();
+    Play("until active.ChestBar == 1\nwait 1.2");
+    EXPECT_EQ(LitNotches(), 2);
+    Play("wait 0.2");
+    EXPECT_EQ(LitNotches(), 3);
+
+    Play("until active.EOR/Exit == 1");
+    EXPECT_EQ(LitNotches(), 1);
+    Play("key escape\nuntil scene == MainMenu\nfocus off\nexpect store.CompletedMissions == 1");
+    EXPECT_EQ(Chests(), 2);
+}
+
+TEST_F(RunInterface, KeysStillCountWhenTheEndOfRoundIsLeftEarly) {
+    StartRun("store CompletedMissions 2");
+    CompleteMissions(5);
+    GiveUp();
+    Play(
+        "until sounds.UI_EOR_KeyBarFilled == 1\ntap ToChests\nuntil scene == MainMenu\nfocus off\n"
+        "expect store.CompletedMissions == 1");
+    EXPECT_EQ(Chests(), 2);
+}
+
+TEST_F(RunInterface, WithNoFreeSlotTheKeyBarGivesWay) {
+    StartRun("store ChestSlots \"False,True,True,True,True\"");
+    CompleteMissions(1);
+    GiveUp();
+    Play(
+        "until active.EOR/Exit == 1\nexpect active.ChestsFull == 1\nexpect active.Notches == 0\n"
+        "expect sounds.UI_EOR_KeyAdd == 0");
+}
+
+TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
+    StartRun();
+    Global::CurrentLevelInfo.levelIndex = 99;
+    HUDController::instance->NextLevel();
+    Play("wait 0.1\nexpect panel.LoadingWithTips == 0");
+    EXPECT_EQ(Global::CurrentLevelInfo.levelIndex, 99);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "progression/ProgressionTest.h"
+#include "support/EngineTest.h"
+#include "ui/framework/Panel.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PopupMessageBase.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Screens : public EngineTest {
+protected:
+    Screens() {
+        OpenShippedContent();
+        ReadShippedSources();
+        screens = Make<PanelManager>(R"(
+            PanelManager: {initialPanels: [MainMenu]}
+            children:
+              - {use: PanelBase, with: {id: MainMenu}}
+              - {use: PanelBase, with: {id: Store}, Panel: {otherPanelsToShow: [Currency_Menu]}}
+              - {use: PanelBase, with: {id: Chests}}
+              - {use: PanelBase, with: {id: Currency_Menu}})");
+    }
+
+    std::vector<PanelID> Settled() {
+        Pass(0.5f);
+        std::vector<PanelID> on = EnumValues<PanelID>();
+        std::erase_if(on, [this](PanelID id) { return !screens->IsScreenEnabled(id); });
+        return on;
+    }
+
+    Ref<PanelManager> screens;
+};
+
+using enum PanelID;
+
+TEST_F(Screens, ComeWithTheirCompanionsAndGoAtTheEndOfTheirExit) {
+    EXPECT_THAT(Settled(), ElementsAre(MainMenu));
+    screens->SwitchToScreen(MainMenu, PanelID::Store);
+    EXPECT_TRUE(screens->IsScreenEnabled(MainMenu));
+    EXPECT_THAT(Settled(), ElementsAre(Currency_Menu, PanelID::Store));
+    EXPECT_EQ(screens->PeekLastScreen(), Currency_Menu);
+    EXPECT_EQ(screens->PeekLastScreenWOCurrencyMenu(), PanelID::Store);
+
+    screens->DisableScreenInstant(PanelID::Store);
+    Step();
+    EXPECT_FALSE(screens->IsScreenEnabled(PanelID::Store));
+    EXPECT_THROW(screens->DisableScreen(Settings), Error);
+}
+
+TEST_F(Screens, UnwindTheirHistory) {
+    Settled();
+    EXPECT_THROW(screens->NavigateBack(), Error);
+    screens->SwitchToScreen(MainMenu, Chests);
+    screens->NavigateBack();
+    EXPECT_THAT(Settled(), ElementsAre(MainMenu));
+
+    // The second history runs out first here.
+    screens->EnableScreen(PanelID::Store);
+    screens->EnableScreen(Chests);
+    screens->EnableScreen(Currency_Menu);
+    screens->ReturnToScreen(Settings);
+    EXPECT_THAT(Settled(), ElementsAre(MainMenu));
+}
+
+class PopUps : public ProgressionTest {
+protected:
+    PopUps() { OpenHub(); }
+
+    void Ask(const std::string& name) {
+        PopupInfo question = PopupInfo::ConfirmPurchase(name, [=, this] { answers.push_back("yes to " + name); });
+        question.cancelCallback = [=, this] { answers.push_back("no to " + name); };
+        PanelManager::Instance->popupController->PopupOrQueue(question);
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(PopUps, FollowEachOtherWithoutAGap) {
+    Ask("hats");
+    Ask("boots");
+    Play("wait 0.5\nkey escape");
+    for (int frame = 0; frame < 30; ++frame) {
+        Play("expect panel.Popups == 1");
+        Step();
+    }
+    Play("press PopupWindowUI.PopupConfirmed\nuntil panel.Popups == 0\nexpect panel.MainMenu == 1");
+    EXPECT_THAT(answers, ElementsAre("no to hats", "yes to boots"));
+}
+
+TEST_F(PopUps, AMessageNeverRunsTheActionOfOneClosedFromOutside) {
+    Ask("hats");
+    PanelManager::Instance->popupController->PopupOrQueue(PopupInfo::NoConnection());
+    PanelManager::Instance->DisableScreen(Popups);
+    Play("until active.Popups/NoConnection == 1\npress PopupWindowUI.PopupConfirmed\nuntil panel.Popups == 0");
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(PopUps, EveryKindHasALayout) {
+    for (const PopupIDs kind : EnumValues<PopupIDs>()) {
+        PopupMessageBase& popups = *PanelManager::Instance->popupController;
+        popups.PopupOrQueue(kind);
+        EXPECT_EQ(popups.PopupActive(kind), kind != PopupIDs::None) << EnumName(kind);
+        popups.PopupCancelled();
+        Play("until panel.Popups == 0");
+    }
+}
+
+}  // namespace
