@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bake/Baker.h"
+#include "engine/core/Strings.h"
 
 namespace {
 
@@ -44,13 +45,13 @@ KitLayout::Span ReadSpan(const Value& authored) {
     static const std::map<std::string, KitLayout::Surface> surfaces{
         {"ramp", Ramp}, {"platform", Platform}, {"gap", Gap}, {"blocked", Blocked}, {"water", Water}, {"cliff", Cliff}};
     const auto surface = surfaces.find(authored[0].Text());
-    const std::string& lanes = authored[1].Text();
-    const size_t firstLane = std::string_view("LCR").find(lanes);
-    if (surface == surfaces.end() || lanes.empty() || firstLane == std::string_view::npos) {
+    const std::string& letters = authored[1].Text();
+    const size_t firstLane = std::string_view("LCR").find(letters);
+    if (surface == surfaces.end() || letters.empty() || firstLane == std::string_view::npos) {
         authored.Fail("a span is [surface, neighbouring lanes of LCR, first row, row after the last]");
     }
     const int fromLane = static_cast<int>(firstLane) - 1;
-    return {surface->second, fromLane, fromLane + Count(lanes) - 1, authored[2].Int(), authored[3].Int()};
+    return {surface->second, fromLane, fromLane + Count(letters) - 1, authored[2].Int(), authored[3].Int()};
 }
 
 }  // namespace
@@ -126,4 +127,32 @@ const KitLayout::Span* KitLayout::SpanAt(int lane, int row) const {
         return lane >= span.fromLane && lane <= span.toLane && row >= span.fromRow && row < span.toRow;
     });
     return found == spans.end() ? nullptr : &*found;
+}
+
+bool KitLayout::IsSplit(int lane, int row) const {
+    return lane < 0 && IslandWidth(static_cast<float>(row) + 0.5f) > 0;
+}
+
+KitLayout KitLayout::OfKit(const Source& kit, BakeContext& context) {
+    if (!kit.body.Has("layouts")) {
+        return KitLayout(context.Find("layout", kit.body.Require("layout")));
+    }
+    KitLayout whole(Source{"layout", kit.name, kit.bundle, Value::Map{{"rows", 0}}});
+    for (const Value& name : kit.body["layouts"].Items()) {
+        const KitLayout part(context.Find("layout", name));
+        if (!part.pitch.empty() || !part.sway.empty() || !part.island.empty()) {
+            name.Fail("only straight, level layouts can be composed");
+        }
+        for (Span span : part.spans) {
+            span.fromRow += whole.rows;
+            span.toRow += whole.rows;
+            whole.spans.push_back(span);
+        }
+        whole.rows += part.rows;
+    }
+    return whole;
+}
+
+int TrackId(const std::string& name) {
+    return static_cast<int>(HashText(name) % 100000);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
+class BakeContext;
 struct Source;
 
 /// The shape of one piece of track: three lanes, cut into rows. Lane nodes, floors and art are all made from it.
@@ -13,6 +15,7 @@ struct Source;
 /// begins. Positions are relative to the centre lane at row 0, and a fractional row lies between its two nodes.
 class KitLayout {
 public:
+    static constexpr std::array lanes{-1, 0, 1};
     static constexpr float rowLength = 5.0f;  ///< Along the path, whatever its pitch.
     static constexpr float laneWidth = 2.5f;
     static constexpr float platformHeight = 1.6f;
@@ -44,6 +47,8 @@ public:
 
     /// Reads a `layout` entry.
     explicit KitLayout(const Source& source);
+    /// The layout of a `kit` entry. That of a composed kit is its straight `layouts`, end to end.
+    static KitLayout OfKit(const Source& kit, BakeContext& context);
 
     /// The path's level at the centre lane, ignoring platforms and gaps. Rows outside the kit continue straight on.
     Vec3 Centre(float row) const;
@@ -59,6 +64,8 @@ public:
     /// The middle of a lane where the runner's feet are: on top of a ramp or a platform, level over a gap.
     Vec3 LanePoint(int lane, float row) const;
     Surface SurfaceAt(int lane, int row) const;
+    /// Whether a fork keeps this lane apart from its neighbour.
+    bool IsSplit(int lane, int row) const;
 
     std::string name;
     std::string theme;  ///< A hint for the art.
@@ -71,3 +78,6 @@ public:
 private:
     const Span* SpanAt(int lane, int row) const;
 };
+
+/// The number by which analytics knows a kit or a pattern; it holds for as long as the name does.
+int TrackId(const std::string& name);
