@@ -88,7 +88,7 @@ void PathKitManager::OnStart() {
     initialKit->SetKitArea(currentArea);
     AnnounceArea();
     const Ref<WaypointMaster> master =
-        WaypointMaster::instance ? WaypointMaster::instance : Object::Find("/WaypointMaster")->Get<WaypointMaster>();
+        WaypointMaster::instance ? WaypointMaster::instance : Object::Find("WaypointMaster")->Get<WaypointMaster>();
     master->ForceAwake(StartNodes(), true);
     LaneCurving::instance->ChangeGamemode(MinigameType::FrenzyRush);
     if (pathKitSet->tutorialInputLock) {
