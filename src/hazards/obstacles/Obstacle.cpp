@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/PlayUnlessPlaying.h"
 #include "foundation/core/SavedAnimCurve.h"
 #include "hazards/obstacles/EnemyAudioSettings.h"
 #include "hazards/obstacles/ObstacleAnimator.h"
@@ -227,8 +228,5 @@ void Obstacle::PlaySound(std::string EnemyAudioSettings::*event) const {
 }
 
 void Obstacle::PlayDestructionSound() {
-    constexpr std::string_view event = "SFX_ObstacleDestroy_Generic";
-    if (!Audio::IsPlaying(event)) {
-        Audio::Play(event);
-    }
+    PlayUnlessPlaying("SFX_ObstacleDestroy_Generic");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/PlayUnlessPlaying.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/core/SavedAnimCurve.h"
 #include "runner/camera/ChaseCam.h"
@@ -94,10 +95,9 @@ void CameraShakeTrigger::Describe(Schema<CameraShakeTrigger>& schema) {
 REGISTER_TYPE(CameraShakeTrigger);
 
 void CameraShakeTrigger::OnPlayerEnter() {
-    constexpr std::string_view rockPass = "SFX_CliffClimb_RockPass";
     ChaseCam::instance->Shake(magnitude);
-    if (GameLogic::instance->currentGameMode == MinigameType::CliffCimb && !Audio::IsPlaying(rockPass)) {
-        Audio::Play(rockPass);
+    if (GameLogic::instance->currentGameMode == MinigameType::CliffCimb) {
+        PlayUnlessPlaying("SFX_CliffClimb_RockPass");
     }
 }
 
