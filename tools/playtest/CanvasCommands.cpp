@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "ui/framework/SuperButton.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -33,6 +36,17 @@ std::string WhyNotPressable(const Object& object) {
     return hit && !hit->IsWithin(object) ? "is covered by " + hit->Path() : "is not accepting presses";
 }
 
+/// Swipes the list that the object is in, if it is scrolled out of sight.
+void ScrollTowards(Playtest& game, const Object& object) {
+    const Ref<ScrollView> list = object.GetInParents<ScrollView>();
+    if (list && CanvasQueries::IsVisible(*list->Owner()) && Input::Touches().empty()) {
+        constexpr float reach = 0.2f;
+        const Vec2 middle = CanvasQueries::ScreenCentre(*list->Owner()) / Vec2(Screen::Size());
+        const Vec2 away = CanvasQueries::ScreenCentre(object) / Vec2(Screen::Size()) - middle;
+        game.Touch(middle, middle - Normalised(away) * reach);
+    }
+}
+
 void Press(Playtest& game, const Matcher& matches) {
     constexpr float patienceSeconds = 5;
     constexpr float stillPixels = 1.5f;
@@ -40,11 +54,17 @@ void Press(Playtest& game, const Matcher& matches) {
     Vec2 centre;
     // Like a player, it waits for a button that is sliding in to slow down.
     const auto ready = [&] {
-        for (const Ref<Object> object : OnCanvas(matches)) {
-            if (CanvasQueries::AcceptsPress(*object)) {
+        const std::vector<Ref<Object>> candidates = OnCanvas(matches);
+        for (const Ref<Object> object : candidates) {
+            const bool locked = object->GetInParents<SuperButton>() && SuperButton::PressesAreLocked();
+            if (!locked && CanvasQueries::AcceptsPress(*object)) {
                 const Vec2 before = std::exchange(centre, CanvasQueries::ScreenCentre(*object));
                 return std::exchange(target, object) == object && glm::distance(before, centre) < stillPixels;
             }
+        }
+        if (std::ranges::none_of(candidates, [](Ref<Object> object) { return CanvasQueries::IsVisible(*object); }) &&
+            !candidates.empty()) {
+            ScrollTowards(game, *candidates.front());
         }
         return false;
     };

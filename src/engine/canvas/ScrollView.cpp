@@ -48,7 +48,7 @@ void ScrollView::OnDragBegin(const PointerEvent& event) {
     dragging = true;
     velocity = {};
     grabbedAt = previousAt = content->at;
-    grabbedPointer = ToUnits(event.position);
+    grabbedPointer = ToUnits(event.pressPosition);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
