@@ -94,7 +94,7 @@ CharacterSelectButton::Target CharacterSelectButton::TargetAt(Vec2 position) con
         return Target::None;
     }
     const Ray ray = (cam ? cam : CharacterPreviewArea::instance->stageCamera)->ScreenToRay(position);
-    const auto hit = Physics::Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity());
+    const auto hit = Physics::Raycast(ray.origin, ray.direction);
     if (!hit) {
         return Target::None;
     }
