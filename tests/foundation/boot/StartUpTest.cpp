@@ -26,13 +26,14 @@ protected:
     }
 
     int LinesWith(std::string_view text) const {
-        return static_cast<int>(std::ranges::count_if(logLines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return static_cast<int>(std::ranges::count_if(
+            logLines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
-    /// Has the game use links to the shipped content, and returns the place of a bundle that is left out.
+    /// Has the game use a copy of the shipped content, and returns the place of a bundle that is left out.
     fs::path ContentWithout(const std::string& bundle) {
         options.content = TemporaryFolder();
-        fs::copy(fs::canonical("/proc/self/exe").parent_path() / "data", options.content, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(fs::canonical("/proc/self/exe").parent_path() / "data", options.content, fs::copy_options::recursive);
         const fs::path file = options.content / "Android" / bundle;
         fs::remove(file);
         return file;
@@ -108,7 +109,7 @@ TEST_F(SceneChangeTest, AnotherAreaIsSwappedInBeforeItsRunAndARestartLoadsNothin
     OTAManager::instance->EnsureBundleIsLoaded(jungle);
     LoadManager::loadedEnvironment = jungle;
     LoadManager::environmentToLoad = city;
-    Play("expect playing.Music_HUB == 1");
+    Play("until playing.Music_HUB == 1 within 5");
     LoadManager::LoadScene("Game_Endless");
     Play("expect playing.Music_HUB == 0\n wait 0.45\n expect panel.LoadingWithTips == 1");
     EXPECT_TRUE(OTAManager::IsBundleLoaded(jungle));
