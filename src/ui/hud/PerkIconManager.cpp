@@ -73,9 +73,9 @@ Sequence PerkIconManager::HideAfterExit(Ref<Object> object, Ref<Animator> animat
     object->SetActive(false);
 }
 
-void PerkIconManager::SetValue(float value, AbilityType ability) {
+void PerkIconManager::SetValue(float used, AbilityType ability) {
     if (const Field* field = FieldOf(ability)) {
-        field->slider->SetValue(value);
+        field->slider->SetValue(1 - used);
     }
 }
 

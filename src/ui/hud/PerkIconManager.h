@@ -18,8 +18,8 @@ public:
 
     void ActivateField(AbilityType ability);
     void DeactivateField(AbilityType ability);
-    /// `value` is the fraction left.
-    void SetValue(float value, AbilityType ability);
+    /// Takes the share of the time that has been used; the bar shows what is left.
+    void SetValue(float used, AbilityType ability);
     /// Flashes a collected car part.
     void GetVehiclePickup(int amount, int max);
 
