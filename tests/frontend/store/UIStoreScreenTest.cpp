@@ -1,0 +1,52 @@
+#include "frontend/store/UIStoreScreen.h"
+
+#include "frontend/store/Countdown.h"
+#include "progression/economy/StoreManager.h"
+#include "support/GameTest.h"
+
+using StoreScreen = GameTest;
+
+TEST(Countdown, TruncatesAndNeverWrapsOrGoesNegative) {
+    EXPECT_EQ(TimeFormattedString(30 * 3600 + 61.9f), "30:01:01");
+    EXPECT_EQ(TimeFormattedString(-1), "00:00:00");
+}
+
+TEST_F(StoreScreen, OffersOnlyTheNewPackOnceTheDaysPackHasRotated) {
+    Play(R"(
+        store HasBoughtIAP 1
+        include hub.inc
+        tap StoreButton
+        until active.SmallPack == 1 within 2
+        clock +49h
+        until active.MidPack == 1 within 1
+        expect active.SmallPack == 0)");
+}
+
+TEST_F(StoreScreen, HidesThePacksOnADayThatHasNone) {
+    Play("store HasBoughtIAP 1\ninclude hub.inc");
+    StoreManager::currentDailyBundle = -1;
+    Play(R"(
+        tap StoreButton
+        wait 1
+        expect active.Packs == 0
+        expect active.BerryShelf == 1)");
+    EXPECT_EQ(StoreManager::currentDailyBundle, -1) << "it looked for a pack again on the same day";
+}
+
+TEST_F(StoreScreen, TheFirstPurchaseOfferClosesItselfWhenItRunsOut) {
+    Play(R"(
+        store JungleUpgrades "2,1,0,0"
+        store UnlockingChallengeInFTUE 1
+        store DailyRewardLastClaimTime "01/20/2030 00:00:00"
+        include veteran.inc
+        until active.Offer == 1
+        wait 1
+        key escape
+        press UIFPPMenuButton.OpenFPPPanel
+        until text.Offer/Contents/Coins/Count == "+5000" within 2
+        focus off
+        clock +72h
+        focus on
+        until panel.Popups == 0 within 2
+        expect active.FPPButton == 0)");
+}
