@@ -8,6 +8,7 @@
 #include "progression/economy/Inventory.h"
 #include "progression/economy/RewardsManager.h"
 #include "progression/economy/StoreManager.h"
+#include "progression/environments/EnvironmentManager.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ TEST_F(DailyPack, IsNoneOnADayThatHasNone) {
 }
 
 TEST_F(StarterPack, IsLiveFromItsStartUntilItsTimeIsUpOrAnythingIsBought) {
-    OpenHub("store JungleUpgrades \"2\"");
-    StoreManager::hasBoughtFPP = false;
+    OpenHub("store HasBoughtFPP 0");
+    EnvironmentManager::instance->environmentScore = 3;
     EXPECT_FALSE(StoreManager::ShowFPP());
     StoreManager::StartFPP();
     Play("clock +71h");
