@@ -9,6 +9,7 @@ using Surface = KitLayout::Surface;
 constexpr float halfLane = KitLayout::laneWidth / 2;
 constexpr float bedLift = -0.045f;
 constexpr float pitDepth = 2.6f;
+constexpr float depthShade = 0.3f;
 constexpr float deckThickness = 0.45f;
 
 /// Coarser numbers compress far better, and nobody sees the difference.
@@ -220,8 +221,8 @@ void GroundBuilder::AddWall(Vec3 from, Vec3 to, Vec3 facing, float bottom) {
     const Corner edge[] = {{from, lip}, {to, lip}, {to + down, lip}, {from + down, lip}};
     const Corner face[] = {{from + down, pit},
                            {to + down, pit},
-                           {{to.x, std::min(bottom, to.y), to.z}, Brightened(pit, 0.5f)},
-                           {{from.x, std::min(bottom, from.y), from.z}, Brightened(pit, 0.5f)}};
+                           {{to.x, std::min(bottom, to.y), to.z}, Brightened(pit, depthShade)},
+                           {{from.x, std::min(bottom, from.y), from.z}, Brightened(pit, depthShade)}};
     AddFace(ground, edge, facing);
     AddFace(ground, face, facing);
 }
@@ -242,7 +243,7 @@ void GroundBuilder::AddPit(int lane, bool inDeck, bool inTrench) {
     }
     if (!inDeck) {
         const auto floor = [&](int side, float along) -> Corner {
-            return {corner(side, along) + Axis::down * pitDepth, Brightened(terrain.dressing.pit, 0.5f)};
+            return {corner(side, along) + Axis::down * pitDepth, Brightened(terrain.dressing.pit, depthShade)};
         };
         AddFace(ground, std::array{floor(-1, 0), floor(1, 0), floor(1, 1), floor(-1, 1)}, Axis::up);
     }
