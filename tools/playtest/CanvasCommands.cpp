@@ -4,8 +4,8 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "ui/framework/SuperButton.h"
 #include "playtest/Playtest.h"
+#include "ui/framework/SuperButton.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ void Press(Playtest& game, const Matcher& matches) {
     };
     if (!game.StepUntil(ready, patienceSeconds)) {
         const std::vector<Ref<Object>> candidates = OnCanvas(matches);
-        throw Error(candidates.empty() ? "nothing like that is active"
-                                       : fmt::format("{} {}", candidates[0]->Path(), WhyNotPressable(*candidates[0])));
+        throw GaveUp(candidates.empty() ? "nothing like that is active"
+                                        : fmt::format("{} {}", candidates[0]->Path(), WhyNotPressable(*candidates[0])));
     }
     const Vec2 point = centre / Vec2(Screen::Size());
     game.Touch(point, point);

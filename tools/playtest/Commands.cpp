@@ -2,6 +2,7 @@
 #include "engine/GameLoop.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Playtest.h"
@@ -27,7 +28,7 @@ bool Holds(const Playtest& game, const ScriptLine& line) {
 
 void Await(Playtest& game, const ScriptLine& line, float seconds) {
     if (!game.StepUntil([&] { return Holds(game, line); }, seconds)) {
-        throw Error("{} is {}", line.Text(0), game.Read(line.Text(0)).ToString());
+        throw GaveUp("{} is {}", line.Text(0), game.Read(line.Text(0)).ToString());
     }
 }
 
@@ -73,15 +74,10 @@ void PressKey(Playtest& game, const ScriptLine& line) {
 }
 
 void Attempt(Playtest& game, const ScriptLine& line) {
-    const int errorsBefore = game.tallies["errors"];
     try {
         game.Execute(line.From(0));
-    } catch (const UsageError&) {
-        throw;
-    } catch (const Error&) {
-        if (game.tallies["errors"] != errorsBefore) {
-            throw;
-        }
+    } catch (const GaveUp& reason) {
+        Log::Info("Going on all the same: {}", reason.what());
     }
 }
 
@@ -176,6 +172,10 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe("time", [](auto&, auto) { return Time::PreciseRealNow(); });
     Playtest::AddProbe("timeScale", [](auto&, auto) { return Value::FromWord(fmt::format("{}", Time::Scale())); });
     Playtest::AddProbe("quitting", [](auto&, auto) { return int{Device::QuitRequested()}; });
+    Playtest::AddProbe("touched", [](auto&, auto) {
+        const IVec2 point = Input::PointerPosition();
+        return fmt::format("{} {}", point.x, Screen::Height() - point.y);
+    });
     Playtest::AddProbe("objects", [](auto&, auto) { return Statistics::ObjectCount(); });
     Playtest::AddProbe("stats", [](const Playtest& game, auto) { return game.Stats().ToJson(); });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });

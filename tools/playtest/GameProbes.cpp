@@ -5,6 +5,8 @@
 #include "runner/run/GameLogic.h"
 #include "services/publishing/PublishingServices.h"
 #include "services/sdkbridge/SdkStandIn.h"
+#include "track/kits/PathKit.h"
+#include "track/pools/OKit.h"
 #include "ui/framework/PanelManager.h"
 
 namespace {
@@ -24,6 +26,16 @@ Value OpenPanels(const Playtest&, std::string_view) {
     std::vector<PanelID> panels = EnumValues<PanelID>();
     std::erase_if(panels, std::not_fn(IsOpen));
     return Join(panels, " ");
+}
+
+Value KitAndLayout(const Character& runner) {
+    const Ref<PathKit> kit = runner.currentPathKit;
+    if (!kit) {
+        return "none";
+    }
+    return fmt::format("{}/{}/{}+{:.0f}", kit->Owner()->name,
+                       kit->currentOkit ? kit->currentOkit->Owner()->name : "bare", kit->difficultySpawnedAt,
+                       runner.groundPos.z - kit->Owner()->Position().z);
 }
 
 void AddRunnerProbe(std::string_view name, std::function<Value(const Character&)> read) {
@@ -56,5 +68,6 @@ PLAYTEST_EXTENSION(GameProbes) {
     AddRunnerProbe("state", [](const Character& runner) { return EnumName(runner.currentState); });
     AddRunnerProbe("score", [](const Character&) { return Character::currentScore; });
     AddRunnerProbe("combo", [](const Character&) { return Character::currentCombo; });
+    AddRunnerProbe("kit", KitAndLayout);
     AddRunnerProbe("coins", [](const Character&) { return Inventory::coinsThisRound; });
 }

@@ -13,6 +13,12 @@ public:
     using Error::Error;
 };
 
+/// A command found nothing to press, or waited in vain.
+class GaveUp : public Error {
+public:
+    using Error::Error;
+};
+
 /// One command of a script.
 struct ScriptLine {
     struct Word {

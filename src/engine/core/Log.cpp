@@ -41,7 +41,7 @@ void Log::OpenFile(const std::string& path, bool echoProblems) {
         const auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, fileLimitBytes, 1);
         file = std::make_unique<spdlog::logger>("game", sink);
         file->set_pattern("%Y-%m-%d %T.%e %l: %v");
-        file->flush_on(spdlog::level::warn);
+        file->flush_on(spdlog::level::info);
         file->set_error_handler([](const std::string&) {});  // A full disk is the store's to report.
     } catch (const spdlog::spdlog_ex& error) {
         Warning("There will be no log file: {}", error.what());
