@@ -189,7 +189,9 @@ void ChaseCam::AimAlongLane() {
     prevNodePos = Lerp(prevNodePos, near->RealPosition(), nodePosLerpSpeed);
     nextNodePos = Lerp(nextNodePos, ahead->RealPosition(), nodePosLerpSpeed);
 
-    if (mode != MinigameType::CliffCimb) {
+    // Following the lanes up a cliff that is still ahead would swing the camera under the ground.
+    const bool nearsCliff = Character::transitioning && Character::minigameToTransitionTo == MinigameType::CliffCimb;
+    if (mode != MinigameType::CliffCimb && !nearsCliff) {
         laneRotation = LookRotation(nextNodePos - prevNodePos);
     } else if (runner.currentPathKit && runner.currentPathKit->upAxisOverride) {
         laneRotation = LookRotation(-runner.currentPathKit->upAxisOverride->Up());

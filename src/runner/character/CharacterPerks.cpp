@@ -352,6 +352,7 @@ void Character::DeactivateGeometry() {
 }
 
 void Character::ToggleBoostPads(bool on) {
+    BoostPad::RemoveAbandoned();
     BoostPad::boostPads.ForEach([on](BoostPad& boostPad) {
         if (!on && boostPad.entered) {
             BoostPad::boostPads.Remove(boostPad);

@@ -106,7 +106,8 @@ void PointerHandler::Track(const Touch& touch) {
         RegisterWhileHeld(touch.position, DistanceOnlyThreshold(), lastDistanceGesture);
         state = State::SwipeRegistered;
     }
-    if (initialSwipeDeltas.size() <= deltaQueueLength) {
+    // A finger at rest has no direction. Counting it would make the start of a swipe look like its end.
+    if (initialSwipeDeltas.size() <= deltaQueueLength && touch.delta != Vec2()) {
         initialSwipeDeltas.push_back(touch.delta);
     }
 }

@@ -1,0 +1,99 @@
+#include "hazards/setpieces/Stampede.h"
+
+#include "hazards/obstacles/Obstacle.h"
+#include "hazards/setpieces/StampedeTriggers.h"
+#include "runner/input/PointerHandler.h"
+#include "runner/run/DifficultyManager.h"
+#include "runner/run/GameLogic.h"
+#include "support/RunTest.h"
+#include "track/lanegraph/Waypoint.h"
+
+namespace {
+
+class StampedeEscape : public RunTest {
+protected:
+    void PlaceGate(std::string_view component, float distance) {
+        Make(fmt::format("{{layer: Trigger, BoxCollider: {{isTrigger: true, size: [12, 12, 2]}}, {}}}", component))
+            ->SetPosition(NodeAhead(distance)->pos);
+    }
+
+    void Enter() {
+        PlaceGate("ForceToCenterLaneAndLockInputCollider: {minigameType: StampedeEscape}", 5);
+        PlaceGate("StartMinigameTrigger: {minigameType: StampedeEscape}", 30);
+        SecondsUntil([] { return Character::transitioning; }, 1);
+        EXPECT_TRUE(PointerHandler::instance->IsLocked());
+        EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }), 1, 0.05);
+        SecondsUntil([] { return !PointerHandler::instance->IsLocked(); }, 3);
+        Play("expect gameMode == StampedeEscape\nwait 2");
+    }
+
+    /// Absent when the marker released nothing.
+    Ref<StampedeEnemy> Release(std::string_view marker, Lane lane) {
+        const std::vector<Ref<StampedeEnemy>> before = Object::FindAll<StampedeEnemy>();
+        Place(marker, 0, lane)->Get<StampedeAttackTrigger>()->Init(NodeAhead(0, lane), 10);
+        Pass(0.4f);
+        for (const Ref<StampedeEnemy> animal : Object::FindAll<StampedeEnemy>()) {
+            if (!Contains(before, animal)) {
+                return animal;
+            }
+        }
+        return {};
+    }
+
+    static float Lead(Ref<StampedeEnemy> animal) { return animal->Owner()->Position().z - Runner().groundPos.z; }
+    static float Speed(Ref<StampedeEnemy> animal) { return animal->Get<ObstacleMovement>()->moveSpeed; }
+};
+
+TEST_F(StampedeEscape, CentresTheRunnerMirrorsSwipesAndStopsTheDifficultyClock) {
+    StartRun();
+    Play("swipe left");
+    Enter();
+    EXPECT_NEAR(Runner().groundPos.x, 0, 0.01);
+    const float timer = DifficultyManager::instance->difficultyTimer;
+    Play("swipe left\nwait 0.5\nexpect runner.x > 2");
+    EXPECT_EQ(DifficultyManager::instance->difficultyTimer, timer);
+}
+
+TEST_F(StampedeEscape, AnAnimalChargesPastOrRunsTheRunnerDown) {
+    StartRun();
+    Enter();
+    const Ref<StampedeEnemy> passing = Release("StampedeMarkerRhino", Lane::Left);
+    ASSERT_TRUE(passing);
+    EXPECT_NEAR(Speed(passing), Runner().stampedeRunSpeed + 10, 0.01);
+    SecondsUntil([&] { return !passing->IsRunning(); }, 8);
+    EXPECT_NEAR(Lead(passing), 4 * rowSpacing, rowSpacing * 1.2);
+
+    Release("StampedeMarkerRhino", Lane::Centre);
+    Play("until runner.state == Dead within 5");
+    Runner().Revive();
+    EXPECT_THAT(Object::FindAll<StampedeEnemy>(), testing::SizeIs(1)) << "only the cloud";
+}
+
+TEST_F(StampedeEscape, TheSpecialistHoldsItsLaneKeepsPaceAndThenRunsOn) {
+    StartRun();
+    Enter();
+    const Ref<StampedeEnemy> fox = Release("StampedeMarkerSpecial", Lane::Right);
+    ASSERT_TRUE(fox);
+    EXPECT_FALSE(Release("StampedeMarkerHyena", Lane::Right));
+
+    const float pace = Runner().stampedeRunSpeed;
+    SecondsUntil([&] { return Speed(fox) == pace; });
+    EXPECT_NEAR(Lead(fox), 0, 4);
+    EXPECT_NEAR(SecondsUntil([&] { return Speed(fox) > pace; }), Stampede::instance->specialistWaitTime + 0.45, 0.06);
+    EXPECT_EQ(Speed(fox), pace + 20);
+    EXPECT_TRUE(Release("StampedeMarkerHyena", Lane::Right));
+}
+
+TEST_F(StampedeEscape, EndsAtItsMarkerAndCanComeAgain) {
+    StartRun();
+    for (int round = 0; round < 2; ++round) {
+        Enter();
+        ASSERT_TRUE(Release("StampedeMarkerHyena", Lane::Left));
+        PlaceGate("StampedeEndTrigger: {}", 5);
+        PlaceGate("FinishMinigameTrigger: {}", 45);
+        SecondsUntil([] { return Object::FindAll<StampedeEnemy>().empty(); }, 5);
+        Play("until gameMode == FrenzyRush within 1\nwait 1");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "engine/physics/Collider.h"
+#include "hazards/obstacles/Obstacle.h"
+#include "hazards/pickups/BoostPad.h"
+#include "hazards/pickups/Pickup.h"
+#include "progression/economy/Inventory.h"
+#include "progression/items/CharacterCostume.h"
+#include "progression/items/CostumeItem.h"
+#include "runner/camera/ChaseCam.h"
+#include "runner/character/Boomerang.h"
+#include "runner/input/PointerHandler.h"
+#include "runner/run/GameLogic.h"
+#include "support/RunTest.h"
+
+namespace {
+
+class Abilities : public RunTest {
+protected:
+    void TakePerk() {
+        Place("PerkSpawner", 5, Lane::Centre, 1);
+        SecondsUntil([] { return Runner().isPlayingPerkIntro; }, 1);
+        const float z = Runner().groundPos.z;
+        const Vec3 eye = ChaseCam::instance->CurrentCameraPosition();
+        Pass(0.6f);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Runner().groundPos.z, z);
+        EXPECT_GT(glm::distance(ChaseCam::instance->CurrentCameraPosition(), eye), 5);
+        SecondsUntil([] { return !Runner().isPlayingPerkIntro; }, 2);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    static bool Visible() { return Runner().costumeCont->currentCostume->mesh->Active(); }
+    static bool IsDead(Ref<Obstacle> enemy) { return !enemy || enemy->state == Obstacle::ObstacleState::Dead; }
+};
+
+TEST_F(Abilities, AShieldTicksDownAndExpiresQuietly) {
+    StartRun();
+    Runner().AddShield();
+    EXPECT_NEAR(SecondsUntil([this] { return TimesPlayed("Powerup_Tickdown") > 0; }), 7, 0.05);
+    EXPECT_NEAR(SecondsUntil([] { return !Character::hasShield; }), 3, 0.05);
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Character::IsInvincible());
+}
+
+TEST_F(Abilities, ABrokenShieldSlowsTimeBlinksAndRestoresTheStep) {
+    StartRun();
+    Runner().AddShield();
+    PlaceObstacle("Wall", 5);
+    SecondsUntil([] { return Time::Scale() < 0.5f; }, 1);
+    SecondsUntil([] { return Time::Scale() == 1; }, 1);
+    EXPECT_EQ(Time::FixedStep(), step);
+
+    SecondsUntil(Visible);
+    SecondsUntil([] { return !Visible(); });
+    EXPECT_NEAR(SecondsUntil(Visible), 0.1, 0.03);
+    EXPECT_NEAR(SecondsUntil([] { return !Visible(); }), 0.3, 0.03);
+    SecondsUntil([] { return !Character::IsInvincible(); });
+    EXPECT_TRUE(Visible());
+}
+
+TEST_F(Abilities, BoostersLoseNoTimeToATransition) {
+    StartRun();
+    Runner().AddShield();
+    Runner().AddMagnet();
+    Pass(4);
+    Runner().OnMinigameTransitionStarted(MinigameType::FrenzyRush);
+    Pass(1);
+    Runner().AddShield();
+    SecondsUntil([] { return !Character::transitioning; });
+    EXPECT_NEAR(SecondsUntil([] { return !Character::hasMagnet; }), 6, 0.05);
+    EXPECT_NEAR(SecondsUntil([] { return !Character::hasShield; }), 4, 0.05);
+}
+
+TEST_F(Abilities, TheBoomerangFliesAtOnceAndAgainTwoSecondsAfterEachCatch) {
+    StartRun();
+    TakePerk();
+    Step();
+    const auto is = [](Boomerang::BoomerangState state) {
+        return [state] { return Boomerang::instance->currentState == state; };
+    };
+    ASSERT_TRUE(is(Boomerang::BoomerangState::Flying)());
+    EXPECT_NEAR(Boomerang::instance->targetPos.z - Runner().groundPos.z, 45, 0.6);
+    SecondsUntil(is(Boomerang::BoomerangState::Idle), 2);
+    EXPECT_NEAR(SecondsUntil(is(Boomerang::BoomerangState::Flying)), 2, 0.05);
+    SecondsUntil([] { return !Character::hasBoomerang; }, 7);
+}
+
+TEST_F(Abilities, ABoomerangKillPaysExtraFromLevelNineAndOnlyOnce) {
+    StartRun();
+    TakePerk();
+    const auto payFor = [](int level) {
+        Runner().currentLevel = level;
+        const Ref<Obstacle> enemy = PlaceObstacle("Hyena", 60);
+        const int before = Inventory::coinsThisRound;
+        Boomerang::instance->OnTriggerEnter(*enemy->Get<Collider>());
+        Boomerang::instance->OnTriggerEnter(*enemy->Get<Collider>());
+        return Inventory::coinsThisRound - before;
+    };
+    EXPECT_EQ(payFor(9), payFor(8) + 10);
+}
+
+TEST_F(Abilities, ZennaKicksTheLaneClearEvenAboveTheTopLevel) {
+    StartRun(CharacterType::Zenna, 11);
+    TakePerk();
+    const Ref<Obstacle> enemy = PlaceObstacle("Hyena", 25);
+    const Ref<Obstacle> wall = PlaceObstacle("Wall", 35);
+    Pass(1.2f);
+    EXPECT_TRUE(IsDead(enemy));
+    EXPECT_FALSE(wall && wall->Owner()->Active());
+    SecondsUntil([] { return !Character::hasNunchaku; }, 10);
+    Play("swipe up");
+    EXPECT_GT(Height(), 0);
+}
+
+TEST_F(Abilities, ARiderIsFasterAndTallerAndKeepsToTheGround) {
+    StartRun(CharacterType::Tobbel);
+    const float height = Runner().charactersCollider->Size().y;
+    TakePerk();
+    Play("swipe up\nwait 0.1\nswipe down");
+    EXPECT_EQ(Height(), 0);
+    EXPECT_FALSE(Runner().isSliding);
+    EXPECT_NEAR(Runner().lastFrameSpeed, 16 * step * 1.1, 1e-3);
+    EXPECT_FLOAT_EQ(Runner().charactersCollider->Size().y, height * 2.5f);
+
+    SecondsUntil([] { return !Character::ridingAnimal; });
+    EXPECT_FLOAT_EQ(Runner().charactersCollider->Size().y, height);
+    EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }), 2, 0.05);
+}
+
+TEST_F(Abilities, ARideCutShortLeavesNothingBehind) {
+    StartRun(CharacterType::Tobbel);
+    TakePerk();
+    Runner().PickupPowerupItem();
+    EXPECT_FALSE(Audio::IsPlaying("Pickup_AnimalRide_Running_Lp"));
+    EXPECT_FALSE(Audio::IsPlaying("Pickup_AnimalRide_Active_Lp"));
+    EXPECT_TRUE(Audio::IsPlaying("Music_Gameplay"));
+
+    Runner().EndPowerupItem(0);
+    Pass(0.5f);
+    TakePerk();
+    Character::transitioning = true;
+    RestartRun();
+    EXPECT_FALSE(Character::transitioning);
+    EXPECT_TRUE(Audio::IsPlaying("Music_Gameplay"));
+    Play("swipe up");
+    EXPECT_GT(Height(), 0);
+}
+
+TEST_F(Abilities, BoostLanesCarryIlvaneAtABoundedSpeedAndGoWithHerPerk) {
+    StartRun(CharacterType::Ilvane);
+    const Ref<Object> ramp = Place("GeometryRamp", 20);
+    EXPECT_FALSE(ramp->Active());
+    TakePerk();
+    ASSERT_TRUE(ramp->Active());
+
+    SecondsUntil([] { return Character::isGeometryBoosting; }, 2);
+    float apex = 0;
+    SecondsUntil([&] {
+        apex = std::max(apex, Height());
+        EXPECT_LT(Runner().currentSpeed, 16 * 1.5);
+        return !Character::isGeometryBoosting;
+    });
+    EXPECT_NEAR(apex, 4, 0.2);
+    EXPECT_GT(Runner().groundPos.z, ramp->Position().z + 28);
+    EXPECT_GT(Inventory::coinsThisRound, 5);
+    EXPECT_FALSE(PointerHandler::instance->IsLocked());
+
+    // As when a pool hands out a lane that has been ridden.
+    BoostPad::boostPads.Remove(ramp->Get<BoostPad>());
+    ramp->Get<Obstacle>()->isPartOfPathKit = true;
+    ramp->SetActive(false);
+    ramp->SetActive(true);
+    Runner().EndPerks();
+    EXPECT_FALSE(ramp->Active());
+    EXPECT_TRUE(Audio::IsPlaying("Music_Gameplay"));
+}
+
+}  // namespace

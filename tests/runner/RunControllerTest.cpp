@@ -1,0 +1,118 @@
+#include "engine/platform/Phone.h"
+#include "engine/render/ShaderGlobals.h"
+#include "foundation/core/Global.h"
+#include "foundation/data/ChallengesStats.h"
+#include "hazards/obstacles/Obstacle.h"
+#include "progression/economy/Inventory.h"
+#include "progression/missions/MissionManager.h"
+#include "runner/input/PointerHandler.h"
+#include "runner/run/ChallengeEnd.h"
+#include "runner/run/DifficultyManager.h"
+#include "runner/run/GameLogic.h"
+#include "support/RunTest.h"
+
+namespace {
+
+class RunController : public RunTest {
+protected:
+    static GameLogic& Logic() { return *GameLogic::instance; }
+    static ChallengesStat& Challenge() { return *Global::CurrentChallengeInfo; }
+    static float Progress() { return MissionManager::instance->GetCurrentObjectiveProgress(false); }
+
+    void StartTimeTrial() {
+        StartRun();
+        StartChallenge(0);
+        EXPECT_EQ(Progress(), 0);
+        SecondsUntil([] { return Logic().timeTrialStarted; });
+        MoveToBareLanes();
+    }
+
+    void CrossFinishLine() {
+        const Ref<Object> line = Make("{BoxCollider: {isTrigger: true, size: 10}, ChallengeEnd: {}}");
+        line->SetPosition(Runner().groundPos);
+        Step(2);
+    }
+};
+
+TEST_F(RunController, DifficultyRisesByTheSquareOfTheLevelsFactorAndStopsAtTheTop) {
+    StartRun();
+    DifficultyManager& manager = *DifficultyManager::instance;
+    Global::CurrentLevelInfo.difficulty = 2;
+    const float before = manager.difficultyTimer;
+    Pass(1);
+    EXPECT_NEAR(manager.difficultyTimer - before, 4, 0.1);
+    manager.AddToDifficultyTimer(10000);
+    EXPECT_EQ(manager.GetCurrentDifficulty(), Difficulty::Unwinnable);
+}
+
+TEST_F(RunController, TheComboMultipliesScoresUpToItsCapAndTimesOut) {
+    StartRun();
+    for (const auto& [combo, score] : {std::pair{1, 100}, {3, 150}, {20, 400}}) {
+        Character::currentCombo = combo;
+        EXPECT_EQ(Runner().scoring->CalculateScoreBonus(100, ScoreTypes::KillLightEnemy), score);
+    }
+    Character::IncrementCombo(LocIDs::None);
+    EXPECT_NEAR(SecondsUntil([] { return Character::currentCombo == 1; }), Logic().comboLossTime, 0.05);
+}
+
+TEST_F(RunController, LosingFocusPausesAndLowMemoryIsHandledOnceInAWhile) {
+    StartRun();
+    EXPECT_FALSE(Collector::Enabled());
+    Collector::lowMemory.Raise();
+    const int collections = Collector::Collections();
+    Collector::lowMemory.Raise();
+    EXPECT_TRUE(Collector::Enabled());
+    EXPECT_EQ(Collector::Collections(), collections);
+
+    Play("wait 1\nfocus off\nuntil timeScale == 0 within 1\nfocus on\ntap Resume\nuntil timeScale == 1 within 3");
+}
+
+TEST_F(RunController, AKillTakesTimeOffAndTheFinishLinePaysOnce) {
+    StartTimeTrial();
+    const Ref<Obstacle> enemy = PlaceObstacle("Hyena", 10);
+    const float before = Progress();
+    const float seconds = SecondsUntil([&] { return enemy->state == Obstacle::ObstacleState::Dead; });
+    EXPECT_NEAR(Progress(), before + seconds - 1, 0.05);
+
+    const int gems = Inventory::gems, berries = Inventory::berrys;
+    CrossFinishLine();
+    Logic().OnGameFinishedNoContinue();
+    EXPECT_EQ(Inventory::gems, gems + Challenge().Rewards.at(1));
+    EXPECT_EQ(Inventory::berrys, berries + Challenge().BeatHighscoreReward);
+    Play("until panel.EORChallenge == 1 within 3");
+}
+
+TEST_F(RunController, LeavingATimeTrialPaysNothing) {
+    StartTimeTrial();
+    const int gems = Inventory::gems;
+    Logic().OnGameFinishedNoContinue();
+    EXPECT_EQ(Inventory::gems, gems);
+}
+
+TEST_F(RunController, RunningOutOfTimeInALongJumpShowsTheResultsAndKeepsThem) {
+    StartTimeTrial();
+    Runner().VehicleJumpRamp(0.6f, {}, {});
+    Step(2);
+    MissionManager::instance->UpdateChallengeMission(static_cast<float>(Challenge().Goals));
+    Play("until panel.EORChallenge == 1 within 1.2\nuntil runner.state == Stopped\nwait 1.5");
+    Play("expect panel.EORChallenge == 1\nexpect panel.Continue == 0");
+}
+
+TEST_F(RunController, ARunnerThatDiedOnLandingCanSteerAndDieAfterAContinue) {
+    StartRun();
+    ChallengesStats::stats.front().ChallengeType = ChallengeType::Endless;
+    StartChallenge(0);
+    Play("until runner.state == Running");
+    MoveToBareLanes();
+    Play("swipe up");
+    Runner().Die();
+    EXPECT_NE(Runner().currentState, CharacterState::Dead);
+    Play("until runner.state == Dead within 1");
+
+    Runner().Revive();
+    Play("swipe left\nwait 2.1\nexpect runner.x < -2");
+    Runner().Die();
+    EXPECT_EQ(Runner().currentState, CharacterState::Dead);
+}
+
+}  // namespace
