@@ -1,5 +1,6 @@
 #include "engine/canvas/Button.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/canvas/Rect.h"
 #include "engine/scene/Schema.h"
 
@@ -7,12 +8,14 @@ void Button::Describe(Schema<Button>& schema) {
     schema.Base<Control>()
         .Field("onClick", &Button::onClick)
         .Field("face", &Button::face)
-        .Field("pressDepth", &Button::pressDepth);
+        .Field("pressDepth", &Button::pressDepth)
+        .SoundField("clickSound", &Button::clickSound);
 }
 REGISTER_TYPE(Button);
 
 void Button::OnClick() {
     onClick.Raise();
+    Audio::Play(clickSound);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

@@ -24,5 +24,6 @@ private:
 
     Ref<Rect> face;
     float pressDepth = 4;
+    std::string clickSound;
     bool held = false;
 };

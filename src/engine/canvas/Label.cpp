@@ -143,6 +143,7 @@ void Label::Refit(Vec2 box) {
         block.BreakLines(wrap ? room.x : unbounded);
         const Vec2 extent = block.Extent(lineSpacing);
         if (!shrink || block.size <= smallestSize || (extent.x <= room.x && extent.y <= room.y)) {
+            block.BalanceLines();
             return;
         }
     }

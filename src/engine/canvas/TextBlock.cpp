@@ -55,6 +55,18 @@ void TextBlock::BreakLines(float width) {
     AddLine(first, glyphs.size());
 }
 
+void TextBlock::BalanceLines() {
+    constexpr float precision = 0.25f;
+    const size_t count = lines.size();
+    float tooNarrow = 0, wideEnough = Extent(1).x + precision / 100;
+    while (count > 1 && wideEnough - tooNarrow > precision) {
+        const float width = (tooNarrow + wideEnough) / 2;
+        BreakLines(width);
+        (lines.size() > count ? tooNarrow : wideEnough) = width;
+    }
+    BreakLines(wideEnough);
+}
+
 Vec2 TextBlock::Extent(float lineSpacing) const {
     float width = 0;
     for (const Line& line : lines) {

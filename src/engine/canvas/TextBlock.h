@@ -29,6 +29,8 @@ struct TextBlock {
 
     /// Breaks only between words, so a long word can leave a line wider than `width`.
     void BreakLines(float width);
+    /// Breaks into as many lines as there are now, but as even as they can be, so that no word is left on its own.
+    void BalanceLines();
     /// From the top of the first line's letters to the bottom of the last's.
     Vec2 Extent(float lineSpacing) const;
 

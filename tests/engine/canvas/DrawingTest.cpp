@@ -61,6 +61,11 @@ TEST_F(CanvasDrawing, TextStaysInsideItsRectangleInAnyScript) {
     }
 }
 
+TEST_F(CanvasDrawing, WrappedLinesAreEvenedOut) {
+    Show("{Rect: {size: [400, 100]}, Label: {size: 30, text: Unlock the chest and open it now}}");
+    EXPECT_LT(Painted().Size().x, 290);
+}
+
 TEST_F(CanvasDrawing, ALabelInARowLeavesRoomForItsNeighbours) {
     const Ref<Object> row = Show(R"({Rect: {size: [150, 40]}, LayoutGroup: {spacing: 10}, children: [{Rect: {size: 40}},
         {Rect: {size: [0, 40]}, Label: {text: Incomprehensibilities, fit: Width}}]})");

@@ -20,6 +20,9 @@ TEST_F(StoreScreen, OffersOnlyTheNewPackOnceTheDaysPackHasRotated) {
         clock +49h
         until active.MidPack == 1 within 1
         expect active.SmallPack == 0)");
+
+    UIStoreScreen::instance->BuyDailyBundle();
+    Play("tap Purchase/Window/Success\nuntil coins == 7000 within 5");
 }
 
 TEST_F(StoreScreen, HidesThePacksOnADayThatHasNone) {
