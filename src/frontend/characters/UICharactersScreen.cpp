@@ -123,6 +123,8 @@ void UICharactersScreen::OnEnable() {
     currentCostume = At(Global::costumes, currentChar);
     unlockedChars = PlayerPrefsManager::GetInt(PlayerPrefInts::CharactersUnlocked, 0);
     ShowCharacterName();
+    // The end of a run can lead straight here, past the hub.
+    CharacterPreviewArea::instance->ToggleCostumeBackground(true);
     if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Perk)) {
         StartPerkStep();
     }
