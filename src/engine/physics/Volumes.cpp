@@ -45,7 +45,8 @@ std::optional<Impact> Gap(const Volume& a, const Volume& b) {
     if (gap <= touching) {
         return std::nullopt;
     }
-    const Vec3 normal = -FromBullet(nearest.normal);
+    // Unlike the witnesses, the normal comes in the first shape's own space.
+    const Vec3 normal = a.rotation * -FromBullet(nearest.normal);
     return Impact{gap, a.centre + FromBullet(nearest.witnesses[0]) + normal * a.radius, normal};
 }
 

@@ -243,7 +243,13 @@ void UICharactersScreen::SendAnalyticSwipe(bool toRight) {
 }
 
 void UICharactersScreen::CharacterTransition(bool toRight) {
-    currentCostume += toRight ? 1 : -1;
+    const int step = toRight ? 1 : -1;
+    currentCostume += step;
+    // The character sub-panel falls back from a costume that is not owned, which would hold the arrows on the spot.
+    while (characterScreenActive && currentCostume >= 0 && currentCostume < CostumeCount(currentChar) &&
+           !IsOwned(ShownCharacter(), currentCostume)) {
+        currentCostume += step;
+    }
     if (currentCostume < 0 || currentCostume >= CostumeCount(currentChar)) {
         currentChar = Neighbour(currentChar, toRight);
         currentCostume = toRight ? 0 : CostumeCount(currentChar) - 1;
@@ -430,7 +436,8 @@ void UICharactersScreen::ShowGain(AbilityType ability, int fromLevel, Object& ov
 
 void UICharactersScreen::SendAnalyticEvent(Currency currency, int cost, const std::string& itemName,
                                            const std::string& itemType, const std::string& buttonID) {
-    MenuHelpers::SendTrade("character_screen", "Character Upgrades", buttonID, AnalyticsManager::ConvertToCamelCase(itemName, true), itemType, {currency, cost});
+    MenuHelpers::SendTrade("character_screen", "Character Upgrades", buttonID,
+                           AnalyticsManager::ConvertToCamelCase(itemName, true), itemType, {currency, cost});
 }
 
 bool UICharactersScreen::CanAffordPerkUpgrade() const {

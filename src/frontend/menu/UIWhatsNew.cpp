@@ -37,6 +37,8 @@ void UIWhatsNew::QuitWhatsNewLocal() {
 void UIWhatsNew::GoToChallenges() {
     PlayerPrefsManager::SetInt(PlayerPrefInts::UnlockedChallengeMode, 1, false);
     PlayerPrefsManager::SetInt(PlayerPrefInts::MenuFTUE_Challenges, 1, false);
+    // The hub is open underneath, and would otherwise bring up the daily reward over the challenges.
+    PanelManager::Instance->DisableScreen(PanelID::MainMenu);
     MarkSeenAndGoTo(PanelID::Challenges);
 }
 

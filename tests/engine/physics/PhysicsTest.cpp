@@ -108,6 +108,7 @@ TEST_F(PhysicsTest, RaysHitEachShapeFromOutsideOnly) {
         {"rot: [0, 0, 45], BoxCollider: {size: [2, 1, 2], center: [0, 0, 0]}", 0.7071f},
         {"scale: 2, SphereCollider: {radius: 1}", 2},
         {"CapsuleCollider: {height: 3}", 1.5f},
+        {"rot: [180, 0, 0], CapsuleCollider: {height: 3}", 1.5f},
         {"scale: [1, 4, 1], MeshCollider: {mesh: slab}", 2},
     };
     for (const auto& [text, top] : cases) {

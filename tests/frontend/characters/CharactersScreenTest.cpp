@@ -1,0 +1,92 @@
+#include "foundation/core/Global.h"
+#include "frontend/characters/UICharactersScreen.h"
+#include "frontend/characters/UICostumeUpgradeItem.h"
+#include "progression/items/PassiveSettings.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class CharactersScreen : public GameTest {
+protected:
+    void Open(const std::string& stored = "") {
+        Play(stored + "\nstore HasBoughtIAP 1\ninclude hub.inc\ntap CharactersButton\nwait 1");
+    }
+};
+
+TEST_F(CharactersScreen, BrowsingChangesNothingUntilARunnerIsSelected) {
+    Open("store CharactersUnlocked 1");
+    Play(R"(tap Runner2
+            wait 0.5
+            expect active.MenuTobbel == 1
+            expect active.Select == 0
+            expect text.Requirement/Message == "Reach Amber Desert to rescue Tobbel"
+            tap Runner1
+            key escape
+            wait 1
+            expect active.MenuDravik == 1
+            expect active.MenuZenna == 0
+            tap CharactersButton
+            tap Runner1
+            tap Select
+            wait 1
+            expect active.MenuZenna == 1
+            expect store.CurrentCharacter == 1)");
+    EXPECT_EQ(Global::startingCharacter, CharacterType::Zenna);
+}
+
+TEST_F(CharactersScreen, PagingGoesRoundEveryCostumeOfEveryRunner) {
+    Open();
+    const UICharactersScreen& screen = *UICharactersScreen::instance;
+    Play("tap CostumesTab\ntap LeftArrow\nwait 0.5");
+    EXPECT_EQ(std::pair(screen.currentChar, screen.currentCostume), std::pair(3, 2));
+    Play("tap RightArrow\nwait 0.5\ntap RightArrow\nwait 0.5");
+    EXPECT_EQ(std::pair(screen.currentChar, screen.currentCostume), std::pair(0, 1));
+
+    // The runners' page shows only what is owned, yet its arrows must still lead on.
+    Play("tap RunnersTab\ntap RightArrow\nwait 0.5");
+    EXPECT_EQ(std::pair(screen.currentChar, screen.currentCostume), std::pair(1, 0));
+}
+
+TEST_F(CharactersScreen, ACostumesBoostsApplyInTheVeryNextRun) {
+    Open("store Coins 2500\nstore DravikCostumeLevels \"0,0,0,0/0,3,0,0/0,0,0,0\"");
+    Play(R"(tap CostumesTab
+            tap Costume1
+            tap BuyCostume
+            tap Select
+            expect coins == 0
+            tap PlayButton
+            until runner.state == Running
+            expect active.Dravik_2 == 1)");
+    EXPECT_EQ(Global::passiveSettings->GetPassiveStat(AbilityType::Magnet),
+              Global::passiveSettings->GetPassiveStat(AbilityType::Magnet, 3));
+}
+
+TEST_F(CharactersScreen, ThePerkButtonWorksAgainAfterItsOfferIsDeclined) {
+    Open("store Berrys 5");
+    Play(R"(tap UpgradePerk
+            press PopupWindowUI.PopupCancelled
+            until panel.Popups == 0 within 1
+            tap UpgradePerk
+            press PopupWindowUI.PopupConfirmed
+            until store.DravikLvl == 2 within 1
+            expect berries == 0)");
+}
+
+TEST_F(CharactersScreen, TheLastPerkLevelCanBeBoughtAndNoMore) {
+    Open("store Gems 100\nstore DravikLvl 7");
+    Play(R"(tap UpgradePerk
+            until store.DravikLvl == 8 within 1
+            expect gems == 60
+            expect active.UpgradePerk/Maxed == 1
+            tap PerkCard/Emblem
+            until panel.CharacterStrength == 1 within 1
+            expect active.Strengths/Next == 0)");
+    EXPECT_FALSE(UICharactersScreen::instance->CanAffordPerkUpgrade());
+}
+
+TEST(BoostPrice, AVideoStepWithoutAVideoCostsHalfwayBetweenItsNeighbours) {
+    EXPECT_EQ(UICostumeUpgradeItem::SubstitutePrice({10, 20, 0, 40}, 2), 30);
+    EXPECT_EQ(UICostumeUpgradeItem::SubstitutePrice({0, 25}, 0), 12);
+}
+
+}  // namespace

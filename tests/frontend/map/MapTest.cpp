@@ -1,0 +1,86 @@
+#include "support/GameTest.h"
+
+namespace {
+
+class Map : public GameTest {
+protected:
+    void Open(const std::string& stored) {
+        Play(stored + "\nstore HasBoughtIAP 1\ninclude hub.inc\ntap MapButton\nwait 1");
+    }
+    void Buy(int tier) { Play(fmt::format("tap Piece{}/Content/Stall/Buy\nwait 0.2", tier)); }
+    float Now() { return Read("time").As<float>(); }
+};
+
+TEST_F(Map, TheLastJungleStepFreesZennaAndCannotBeLeftHalfway) {
+    Open("store Coins 450\nstore JungleUpgrades \"2,3,3,3\"");
+    Buy(0);
+    Play(R"(expect store.LevelReached == 2
+            wait 2
+            key escape
+            until active.Completed == 1 within 3
+            until active.InProgress == 0 within 1)");
+    const float start = Now();
+    Play(R"(key escape
+            until active.Rebuilt == 1 within 5
+            until active.Welcome == 1 within 10
+            until sounds.Anim_UnlockCharacter_ZennaOasis == 1 within 4)");
+    EXPECT_NEAR(Now() - start, 15.5f, 0.3f);
+    Play("until panel.MainMenu == 1 within 4");
+    EXPECT_NEAR(Now() - start, 18.5f, 0.3f);
+    Play(R"(expect store.CurrentCharacter == 1
+            expect store.CharactersUnlocked == 1
+            expect store.DravikOwnedCostumes == "dravik_trailblazer,dravik_sun_chief"
+            expect active.MenuZenna == 1
+            tap SettingsButton)");
+}
+
+TEST_F(Map, TheLastAreaEndsAtItsCompletion) {
+    Open("store Gems 50\nstore LevelReached 4\nstore CurrentLevel 4\nstore SnowUpgrades \"3,3,3,2\"");
+    Buy(3);
+    Play(R"(until store.UnlockEnvironmentOnUpdate == 1 within 6
+            expect store.LevelReached == 4
+            expect gems == 0
+            tap BackButton
+            until panel.MainMenu == 1 within 1)");
+}
+
+TEST_F(Map, AStepThatIsTooDearIsBoughtWithTheCoinsTradedForIt) {
+    Open("store Coins 30\nstore Berrys 10");
+    Buy(0);
+    Play(R"(expect panel.Popups == 1
+            press PopupWindowUI.PopupConfirmed
+            until store.JungleUpgrades == "1,0,0,0" within 1
+            expect coins == 0
+            expect berries == 8)");
+}
+
+TEST_F(Map, AVideoStepIsPaidOnlyByWatchingToTheEnd) {
+    Open("store Coins 1000\nstore JungleUpgrades \"0,0,1,0\"");
+    Buy(2);
+    Play(R"(tap Skip
+            press PopupWindowUI.PopupConfirmed
+            expect store.JungleUpgrades == "0,0,1,0")");
+    Buy(2);
+    Play(R"(tap Watch
+            until store.JungleUpgrades == "0,0,2,0" within 1
+            expect coins == 1000)");
+}
+
+TEST_F(Map, AVideoStepCostsItsNeighboursMeanWithoutAVideo) {
+    Open("network off\nstore Coins 1000\nstore JungleUpgrades \"0,0,1,0\"");
+    Buy(2);
+    Play("expect store.JungleUpgrades == \"0,0,2,0\"\nexpect coins == 525");
+}
+
+TEST_F(Map, AnAreaNotReachedIsLockedAndHasNothingToBuy) {
+    Open("");
+    Play(R"(tap RightArrow
+            wait 1.5
+            expect text.LockedText/Message == "Rebuild Tangle Jungle to unlock"
+            expect active.CityButtons == 0
+            tap LeftArrow
+            wait 1.5
+            tap Piece0/Content/Stall/Buy)");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "support/GameTest.h"
+
+namespace {
+
+/// The new player's path, as the scripts in tests/scenarios/new_player.
+const std::vector<std::string> stages = {"first_start",      "story",        "first_run_start", "first_run_end",
+                                         "first_run_leave",  "chest_screen", "chest_rewards",   "reminders",
+                                         "map_open",         "map_upgrade",  "map_close",       "second_run",
+                                         "second_run_leave", "challenges"};
+
+std::string Script(const std::string& first, const std::string& last) {
+    std::string script;
+    for (auto stage = std::ranges::find(stages, first); stage <= std::ranges::find(stages, last); ++stage) {
+        script += fmt::format("include new_player/{}.inc\n", *stage);
+    }
+    return script;
+}
+
+struct Interruption {
+    std::string killedAfter;
+    std::string onRelaunch;  ///< Checks and commands that lead back onto the path.
+    std::string resumeAt;
+    std::string playUntil;
+};
+
+const std::string chestIsWaiting = "until active.MenuFTUE/ChestMenuEntry == 1\ntap ChestsButton\n";
+const std::string inRunScene = "until scene == Game_Endless\n";
+
+const Interruption interruptions[] = {
+    {"first_start", inRunScene, "story", "first_run_start"},
+    {"story", inRunScene, "story", "first_run_start"},
+    {"first_run_start", inRunScene, "first_run_start", "chest_screen"},
+    {"first_run_end", chestIsWaiting, "chest_screen", "reminders"},
+    {"chest_screen", chestIsWaiting, "chest_screen", "reminders"},
+    {"chest_rewards", inRunScene, "reminders", "map_upgrade"},
+    {"reminders", inRunScene, "reminders", "map_upgrade"},
+    {"map_open", inRunScene, "map_open", "map_close"},
+    {"map_upgrade", "until active.MenuFTUE/SecondRunPlay == 1\n", "second_run", "challenges"},
+    {"map_close", "", "challenges", "challenges"},
+    {"second_run", "", "challenges", "challenges"},
+    {"challenges", "include new_player/free_play.inc\ntap PlayButton\nuntil panel.HUD == 1\n", "", ""},
+};
+
+class NewPlayer : public GameTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(NewPlayer, CarriesOnAfterBeingKilled) {
+    const Interruption& interruption = GetParam();
+    options.profile = TemporaryFolder();
+    ASSERT_EXIT(Play(Script(stages.front(), interruption.killedAfter) + "wait 0.1\nkill\n"), testing::ExitedWithCode(0),
+                "");
+
+    Play(interruption.onRelaunch);
+    if (!interruption.resumeAt.empty()) {
+        Play(Script(interruption.resumeAt, interruption.playUntil));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
+                         [](const auto& test) { return test.param.killedAfter; });
+
+}  // namespace
