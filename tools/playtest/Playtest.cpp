@@ -107,10 +107,12 @@ void Playtest::Listen() {
     };
     Log::Written().Subscribe(this, [this, noteFault](LogKind kind, std::string_view text) {
         constexpr size_t linesKept = 12;
+        const std::string line = fmt::format("{}: {}", kind, text);
+        std::erase(lastLogLines, line);  // A line that is polled for must not crowd out the rest.
         if (lastLogLines.size() == linesKept) {
             lastLogLines.erase(lastLogLines.begin());
         }
-        lastLogLines.push_back(fmt::format("{}: {}", kind, text));
+        lastLogLines.push_back(line);
         tallies["errors"] += kind >= LogKind::Error ? 1 : 0;
         if (kind == LogKind::Exception) {
             noteFault(fmt::format("the game raised an error: {}", text));

@@ -35,7 +35,7 @@ DummyPublishingServices::DummyPublishingServices() {
     }
     PopupsManager::OnRvPopupClosing.Subscribe(this, [this](bool success) { OnRvPopupClosing(success); });
     PopupsManager::OnIapPopupClosing.Subscribe(
-        this, [this](bool success) { PurchaseComplete.Raise(std::exchange(purchasingProductId, {}), success); });
+        this, [this](bool success) { NotifyPurchaseComplete(std::exchange(purchasingProductId, {}), success); });
     PopupsManager::OnInterstitialPopupClosing.Subscribe(this, [this] { OnInterstitialPopupClosing(); });
 }
 
@@ -89,7 +89,7 @@ std::string DummyPublishingServices::GetLocalizedPriceString(const std::string&)
 
 void DummyPublishingServices::RestorePurchases() {
     Note("RestorePurchases");
-    RestoreSuccessful.Raise();
+    NotifyRestoreSuccessful();
 }
 
 void DummyPublishingServices::ClearTransactions() {
@@ -114,7 +114,7 @@ bool DummyPublishingServices::IsRewardingAdReady() {
 bool DummyPublishingServices::ShowRewardingAd(std::function<void(bool)> onComplete) {
     onRewardAdCompleteCallback = std::move(onComplete);
     popupsManager->ShowRvPopup();
-    PauseGameMusicEvent.Raise(true);
+    NotifyPauseGameMusicEvent(true);
     return true;
 }
 
@@ -124,21 +124,21 @@ void DummyPublishingServices::OnRvPopupClosing(bool success) {
     }
     // A skipped video can lead straight to an interstitial, which wants the silence kept.
     if (!popupsManager->IsShowingInterstitial()) {
-        PauseGameMusicEvent.Raise(false);
+        NotifyPauseGameMusicEvent(false);
     }
 }
 
 void DummyPublishingServices::ShowInterstitialAd(InterstitialLocation location, std::function<void()> onComplete) {
     onInterstitialCompleteCallback = std::move(onComplete);
     popupsManager->ShowInterstitial(EnumName(location), "INTERSTITIAL");
-    PauseGameMusicEvent.Raise(true);
+    NotifyPauseGameMusicEvent(true);
 }
 
 void DummyPublishingServices::OnInterstitialPopupClosing() {
     if (const auto callback = std::exchange(onInterstitialCompleteCallback, {})) {
         callback();
     }
-    PauseGameMusicEvent.Raise(false);
+    NotifyPauseGameMusicEvent(false);
 }
 
 bool DummyPublishingServices::IsMoreAppsReady() {
@@ -148,7 +148,7 @@ bool DummyPublishingServices::IsMoreAppsReady() {
 void DummyPublishingServices::ShowMoreApps(std::function<void()> onComplete) {
     onInterstitialCompleteCallback = std::move(onComplete);
     popupsManager->ShowInterstitial({}, "More apps");
-    PauseGameMusicEvent.Raise(true);
+    NotifyPauseGameMusicEvent(true);
 }
 
 void DummyPublishingServices::ShowRateUs() {

@@ -82,13 +82,13 @@ void OvikPublishingServices::SubscribeToOvikEvents() {
     });
     QDPCore::PauseGameMusicEvent.Subscribe(this, [](bool shouldMute) {
         Note(fmt::format("OnPauseGameMusicEvent -> shouldMute = {}", TrueOrFalse(shouldMute)));
-        PauseGameMusicEvent.Raise(shouldMute);
+        NotifyPauseGameMusicEvent(shouldMute);
     });
     QDPBilling::OnReadyEvent.Subscribe(this, [this] { OnPurchasesRestored(true); });
     QDPBilling::OnPurchaseResultEvent.Subscribe(this, [](const QDPBilling::PurchaseResult& purchase) {
         Crumb(fmt::format("onBillingPurchased -> iapResult.result = {}, error = {}, id = {}, name = {}",
                           purchase.result, purchase.error, purchase.id, purchase.name));
-        PurchaseComplete.Raise(purchase.id, purchase.result == 0 && purchase.error == 0);
+        NotifyPurchaseComplete(purchase.id, purchase.result == 0 && purchase.error == 0);
     });
 }
 
@@ -158,7 +158,7 @@ void OvikPublishingServices::RestorePurchases() {
 void OvikPublishingServices::OnPurchasesRestored(bool isSuccess) {
     Crumb(fmt::format("onBillingPurchaseRestored -> isSuccess = {}", TrueOrFalse(isSuccess)));
     if (isSuccess) {
-        RestoreSuccessful.Raise();
+        NotifyRestoreSuccessful();
     }
 }
 
@@ -302,14 +302,14 @@ void OvikPublishingServices::LoginGameServices() {
     QDPSocial::SignIn(true, [](bool isSuccess) {
         Crumb(fmt::format("OnSocialAuthenticate -> isSuccess = {}", TrueOrFalse(isSuccess)));
         if (isSuccess) {
-            LoggedIn.Raise();
+            NotifyLoggedIn();
         }
     });
 }
 
 void OvikPublishingServices::LogoutGameServices() {
     Announce("LogoutGameServices");
-    QDPSocial::SignOut([] { LoggedOut.Raise(); });
+    QDPSocial::SignOut([] { NotifyLoggedOut(); });
 }
 
 void OvikPublishingServices::SetPlayerScore(const std::string& leaderboardId, int64_t score) {

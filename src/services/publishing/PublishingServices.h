@@ -83,6 +83,11 @@ public:
 protected:
     /// Raises the event, then opens the consent form if it is wanted.
     static void NotifyOnRemoteConsentModeReady(bool shouldShowConsentForm);
+    static void NotifyPauseGameMusicEvent(bool shouldMute) { PauseGameMusicEvent.Raise(shouldMute); }
+    static void NotifyPurchaseComplete(const std::string& itemId, bool bought) { PurchaseComplete.Raise(itemId, bought); }
+    static void NotifyRestoreSuccessful() { RestoreSuccessful.Raise(); }
+    static void NotifyLoggedIn() { LoggedIn.Raise(); }
+    static void NotifyLoggedOut() { LoggedOut.Raise(); }
 };
 
 /// Leaves a crash breadcrumb with the publishing service.

@@ -1,9 +1,11 @@
 #include <fstream>
 
+#include "engine/animation/Animator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Store.h"
-#include "foundation/boot/LoadFailureNotice.h"
+#include "foundation/boot/InitialMenuEnable.h"
 #include "foundation/boot/LoadManager.h"
+#include "foundation/core/Global.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "support/BundleFixture.h"
@@ -100,6 +102,11 @@ TEST_F(StartUpTest, ProgressIsSavedOnLosingFocusEvenWithAnEmptyWallet) {
     Play("focus off\n expect store.HighScore == 1234");
 }
 
+TEST_F(StartUpTest, ACostumeThatDoesNotExistIsNotWorn) {
+    Play("store DravikCostume -1\n store ZennaCostume 99\n store TobbetCostume 1\n include hub.inc");
+    EXPECT_THAT(Global::costumes, testing::ElementsAre(0, 0, 1, 0));
+}
+
 using SceneChangeTest = StartUpTest;
 
 TEST_F(SceneChangeTest, AnotherAreaIsSwappedInBeforeItsRunAndARestartLoadsNothing) {
@@ -109,9 +116,8 @@ TEST_F(SceneChangeTest, AnotherAreaIsSwappedInBeforeItsRunAndARestartLoadsNothin
     OTAManager::instance->EnsureBundleIsLoaded(jungle);
     LoadManager::loadedEnvironment = jungle;
     LoadManager::environmentToLoad = city;
-    Play("until playing.Music_HUB == 1 within 5");
     LoadManager::LoadScene("Game_Endless");
-    Play("expect playing.Music_HUB == 0\n wait 0.45\n expect panel.LoadingWithTips == 1");
+    Play("wait 0.45\n expect panel.LoadingWithTips == 1");
     EXPECT_TRUE(OTAManager::IsBundleLoaded(jungle));
 
     FramesUntil([] { return !Scenes::PendingName().empty(); });
@@ -126,6 +132,33 @@ TEST_F(SceneChangeTest, AnotherAreaIsSwappedInBeforeItsRunAndARestartLoadsNothin
     Play("wait 0.7");
     EXPECT_FALSE(before);
     EXPECT_EQ(LinesWith("asset bundle"), bundleLoads);
+}
+
+TEST_F(SceneChangeTest, TheMusicStopsAtOnce) {
+    Play("include hub.inc\n until playing.Music_HUB == 1 within 5");
+    LoadManager::LoadScene("Game_Endless");
+    Play("expect playing.Music_HUB == 0");
+}
+
+TEST_F(SceneChangeTest, TheIntroPanPlaysOnlyOnTheFirstVisitToTheMenu) {
+    const auto panning = [] { return Object::FindFirst<InitialMenuEnable>()->Get<Animator>()->IsInState("Descend"); };
+    Play("include veteran.inc\n until scene == MainMenu\n wait 0.3");
+    EXPECT_TRUE(panning());
+    LoadManager::LoadScene("Game_Endless");
+    Play("until scene == Game_Endless\n wait 0.1");
+    LoadManager::LoadScene("MainMenu");
+    Play("until scene == MainMenu\n wait 0.3");
+    EXPECT_FALSE(panning());
+    Play("until panel.MainMenu == 1 within 1");
+}
+
+TEST_F(SceneChangeTest, ASmallDeviceEmptiesItsPoolsAndStillLeavesTheRun) {
+    Play("include run.inc");
+    Device::facts.memoryMegabytes = 1000;
+    Time::SetScale(0);
+    LoadManager::LoadScene("MainMenu");
+    Play("until scene == MainMenu");
+    EXPECT_EQ(LinesWith("Deleting objects to save memory"), 1);
 }
 
 TEST_F(SceneChangeTest, TheMenuIsReachedFromTheRunSceneThatOpenedAsTheMenu) {

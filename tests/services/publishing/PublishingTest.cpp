@@ -7,6 +7,7 @@
 #include "services/publishing/AppInfo.h"
 #include "services/publishing/PublishingServices.h"
 #include "services/publishing/PublishingServicesController.h"
+#include "services/sdkbridge/QDPAds.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/GameTest.h"
 #include "ui/framework/PanelManager.h"
@@ -130,6 +131,31 @@ TEST_F(PublishingTest, OnlySomePlacementsShowAnInterstitial) {
     EXPECT_EQ(Audio::GlobalVolume(), 0);
     Play("press PopupsManager.OnInterstitialPress");
     EXPECT_EQ(Audio::GlobalVolume(), 1);
+}
+
+TEST_F(PublishingTest, TheBannerIsWantedOnlyOnItsScreens) {
+    const auto asks = [this](const std::string& request) {
+        logLines.clear();
+        Play("wait 0.2");
+        return Contains(logLines, "QD_DEBUG:: DummyPublishingServices:: " + request);
+    };
+    Play("include hub.inc");
+    EXPECT_TRUE(asks("ShowBanner"));
+    QDPBanners::OnStatusChangeEvent.Raise(50);
+    EXPECT_FALSE(asks("ShowBanner"));
+    EXPECT_FALSE(asks("HideBanner"));
+    Play("tap StoreButton\n until panel.Store == 1");
+    EXPECT_TRUE(asks("HideBanner"));
+}
+
+TEST_F(PublishingTest, OfflineTheLeaderboardAndVideosExplainThemselves) {
+    options.sdkPublishing = true;
+    Play("include hub.inc\n network off\n tap LeaderboardButton\n press SocialNotConnectedCanvas.OnClickClose");
+    Play("until active.SocialNotConnectedCanvas == 0 within 1");
+    Controller::OnRVButtonPressWithConnectionPopups([this](bool reward) { followUps.push_back(reward ? "reward" : "none"); });
+    AwaitResult();
+    Dismiss("key escape");
+    EXPECT_THAT(followUps, ElementsAre("none"));
 }
 
 TEST_F(PublishingTest, AchievementReportsAreMergedPacedAndFlushed) {
