@@ -26,7 +26,6 @@ english=$(title_in en_GB)
 launch <<'SCRIPT'
 include hub.inc
 tap SettingsButton
-maybe tap Language
 press LocManager.SetLanguage English
 SCRIPT
 [[ $(title_in pt_BR) == "$english" ]] || fail "the chosen language was not kept"

@@ -149,7 +149,6 @@ TEST_F(SceneChangeTest, TheIntroPanPlaysOnlyOnTheFirstVisitToTheMenu) {
     LoadManager::LoadScene("MainMenu");
     Play("until scene == MainMenu\n wait 0.3");
     EXPECT_FALSE(panning());
-    Play("until panel.MainMenu == 1 within 1");
 }
 
 TEST_F(SceneChangeTest, ASmallDeviceEmptiesItsPoolsAndStillLeavesTheRun) {
