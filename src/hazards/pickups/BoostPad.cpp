@@ -2,9 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/core/SavedAnimCurve.h"
-#include "hazards/obstacles/Obstacle.h"
 #include "runner/character/Character.h"
-#include "track/kits/PathKit.h"
 
 namespace {
 
@@ -16,22 +14,7 @@ bool IlvaneIsRunning() {
 
 REGISTER_TYPE(BoostPad);
 
-void BoostPad::RemoveAbandoned() {
-    boostPads.ForEach([](BoostPad& pad) {
-        const Ref<Obstacle> obstacle = pad.Get<Obstacle>();
-        const bool wasLaid = obstacle && !obstacle->isPartOfPathKit && pad.kit;
-        if (wasLaid && (!pad.kit->IsRunning() || pad.kit->kitNumber != pad.kitNumber)) {
-            boostPads.Remove(pad);
-            pad.Owner()->Destroy();
-        }
-    });
-}
-
 void BoostPad::OnEnable() {
-    kit = Owner()->GetInParents<PathKit>();
-    kitNumber = kit ? kit->kitNumber : 0;
-    RemoveAbandoned();
-
     // A pad leaves the list when it has been used or pooled, and may then be laid again.
     if (!boostPads.Contains(this)) {
         boostPads.Add(this);

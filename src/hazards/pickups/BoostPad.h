@@ -3,7 +3,6 @@
 #include "engine/core/Registry.h"
 #include "runner/run/PlayerTrigger.h"
 
-class PathKit;
 class SavedAnimCurve;
 
 /// A glowing lane that shows only during Ilvane's perk.
@@ -11,16 +10,10 @@ class BoostPad final : public Component {
 public:
     static inline Registry<BoostPad> boostPads;  ///< Hidden ones too, so that the perk can show them.
 
-    /// A hidden pad is not switched off with its kit, so no pool takes it back. This removes those whose kit has gone.
-    static void RemoveAbandoned();
-
     bool entered = false;
 
 private:
     void OnEnable() override;
-
-    Ref<PathKit> kit;
-    int kitNumber = 0;
 };
 
 /// The volume of a flat boost lane.

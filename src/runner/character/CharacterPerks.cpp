@@ -352,7 +352,6 @@ void Character::DeactivateGeometry() {
 }
 
 void Character::ToggleBoostPads(bool on) {
-    BoostPad::RemoveAbandoned();
     BoostPad::boostPads.ForEach([on](BoostPad& boostPad) {
         if (!on && boostPad.entered) {
             BoostPad::boostPads.Remove(boostPad);

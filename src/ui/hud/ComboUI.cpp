@@ -37,7 +37,10 @@ void ComboUI::SetCombo(int combo, LocIDs reasonText) {
         Owner()->SetActive(true);
     }
     comboNumberText->SetNumber(combo - 1);
-    comboReasonText->SetCSVLineNo(reasonText);
+    comboReasonText->Owner()->SetActive(reasonText != LocIDs::None);
+    if (reasonText != LocIDs::None) {
+        comboReasonText->SetCSVLineNo(reasonText);
+    }
     Recolour(static_cast<float>(combo) / static_cast<float>(maxColourCombo));
     lastComboTime = Time::Now();
     haveCombo = true;
