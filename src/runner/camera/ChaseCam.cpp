@@ -158,18 +158,25 @@ void ChaseCam::Follow() {
 }
 
 // The target leaps when the runner gets over a platform, takes a perk in mid-air or is put back on the track.
+// It turns a sharp corner at the foot and the top of a cliff.
 Vec3 ChaseCam::WithoutSteps(Vec3 target) {
-    constexpr float steepestSlope = 1;
+    constexpr float steepestSlope = 0.6f;
+    constexpr float sharpTurn = 25;
     constexpr float longestStride = 3;
 
     const Vec3 moved = target - lastTarget.value_or(target);
     lastTarget = target;
+    const auto upright = [](Vec3 v) { return Vec3(0, v.y, v.z); };
     const bool isRunning = GameLogic::instance->currentGameMode == MinigameType::FrenzyRush;
     if (moved.z > longestStride || Time::Scale() == 0) {
         stepLag -= moved;
     } else if (isRunning && std::abs(moved.y) > std::abs(moved.z) * steepestSlope) {
         stepLag.y -= moved.y;
+    } else if (!isRunning && moved != Vec3() && lastMove != Vec3() &&
+               Angle(upright(moved), upright(lastMove)) > sharpTurn) {
+        stepVelocity -= upright(moved - lastMove) / Time::RealDelta();
     }
+    lastMove = moved != Vec3() ? moved : lastMove;
     stepLag = stepSmoothTime > 0 ? SmoothDamp(stepLag, {}, stepVelocity, stepSmoothTime, Time::RealDelta()) : Vec3();
     return target + stepLag;
 }

@@ -109,7 +109,7 @@ private:
     int laneChangeDir = 1;            ///< Lanes moved to the left.
     float currentSlidingYOffset = 0;
     std::optional<Vec3> lastTarget;
-    Vec3 stepLag, stepVelocity;
+    Vec3 lastMove, stepLag, stepVelocity;
     Vec3 prevNodePos, nextNodePos;
     Quat laneRotation;
     Quat numbRot;
