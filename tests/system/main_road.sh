@@ -22,7 +22,8 @@ print runner.coins
 press ContinuePanel.DontContinue
 press PopupsManager.OnInterstitialPress
 until panel.EOR == 1
-wait 10
+until active.EOR/Exit == 1
+print text.CoinsWon
 press ReturnToMenuNotifier.ReturnToMenuUIAnalytic eor_home
 until scene == MainMenu
 until panel.MainMenu == 1
@@ -32,7 +33,8 @@ kill
 SCRIPT
 
 counts=$(play --profile "$scratch/profile" --seed 1 <"$scratch/script")
-{ read -r collected && read -r wallet; } <<<"$counts"
+{ read -r collected && read -r counted && read -r wallet; } <<<"$counts"
+[[ $counted == "+$collected" ]] || fail "the run collected $collected coins, and its end counted $counted"
 ((collected > 0 && wallet >= collected)) || fail "the run collected $collected coins, and the wallet holds $wallet"
 
 play --profile "$scratch/profile" <<SCRIPT
