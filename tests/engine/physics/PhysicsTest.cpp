@@ -138,6 +138,20 @@ TEST_F(PhysicsTest, QueriesFilterSortAndSeeWhatHasJustMoved) {
     EXPECT_THAT(Physics::RaycastAll({}, {}), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AWideSweepFindsSmallThingsAlongEveryAxis) {
+    const Vec3 farOut(0, -30, 3412.665f);
+    for (const Vec3& along : {Axis::forward, Axis::up, Axis::left}) {
+        const Ref<Object> things = Make(R"(
+children:
+  - {repeat: 10, pos: [=$i * 0.7, =$i * 0.3, 0], rot: [=$i * -90, 0, 0], BoxCollider: {size: [1.5, 2.2, 1]}}
+  - {repeat: 10, pos: [=$i * -0.7, 1, =$i * 0.3], SphereCollider: {}})");
+        things->SetPosition(farOut);
+        const Vec3 slab = Vec3(14) - glm::abs(along) * 13.9f;
+        EXPECT_EQ(Physics::BoxCastAll(farOut - along * 45.0f, slab, along, 100).size(), 20u);
+        things->DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, DebrisComesToRestOnTheGround) {
     Make("{layer: Ground, BoxCollider: {size: [100, 1, 100], center: [0, -0.5, 0]}}");
     const Ref<RigidBody> chip = Make<RigidBody>("{pos: [0, 2, 0], RigidBody: {velocity: [3, 4, 0]}}");
