@@ -194,8 +194,7 @@ Ray ParticleSystem::DrawFromShape() {
         case Shape::Disc: return {outwards * (radius * offCentre), outwards};
         case Shape::Ring: return {outwards * radius, outwards};
         case Shape::Dome: anyWay.y = std::abs(anyWay.y); break;
-        case Shape::Sphere:
-        case Shape::Surface: break;
+        case Shape::Sphere: break;
     }
     return {anyWay * (radius * offCentre), anyWay};
 }

@@ -17,7 +17,7 @@ void Read(const Value& value, Spread& spread);
 class ParticleSystem final : public Renderer {
 public:
     /// Cones, domes and boxes emit upwards, along the object's y; discs and rings lie flat and emit outwards.
-    NESTED_ENUM(Shape, Sphere, Dome, Cone, Box, Disc, Ring, Surface);
+    NESTED_ENUM(Shape, Sphere, Dome, Cone, Box, Disc, Ring);
     /// `Flat` lies in the object's x-z plane, and `Upright` in its x-y plane.
     NESTED_ENUM(Facing, Camera, Velocity, Flat, Upright);
     NESTED_ENUM(Ending, Stay, Deactivate, Destroy);

@@ -228,7 +228,10 @@ void GroundBuilder::AddWall(Vec3 from, Vec3 to, Vec3 facing, float bottom) {
 }
 
 void GroundBuilder::AddPit(int lane, bool inDeck, bool inTrench) {
-    const float bottom = OnLane(lane, 0, 0.5f).y - (inDeck ? 2 * deckThickness : pitDepth);
+    const float bottom = OnLane(lane, 0, 0.5f).y - (inDeck ? deckThickness : pitDepth);
+    if (layout.SurfaceAt(lane, row - 1) != Surface::Gap) {
+        AddBrink(lane);
+    }
     const auto corner = [&](int side, float along) { return OnLane(lane, side * halfLane, along); };
     for (const int end : {0, 1}) {
         if (layout.SurfaceAt(lane, row + 2 * end - 1) != Surface::Gap) {
@@ -246,6 +249,22 @@ void GroundBuilder::AddPit(int lane, bool inDeck, bool inTrench) {
             return {corner(side, along) + Axis::down * pitDepth, Brightened(terrain.dressing.pit, depthShade)};
         };
         AddFace(ground, std::array{floor(-1, 0), floor(1, 0), floor(1, 1), floor(-1, 1)}, Axis::up);
+    }
+}
+
+void GroundBuilder::AddBrink(int lane) {
+    // A striped kerb that stands a little proud, so that it shows even at a grazing angle.
+    constexpr std::array<Color, 2> stripes{{{1, 0.95f, 0.82f}, {0.94f, 0.31f, 0.18f}}};
+    constexpr int stripeCount = 4;
+    constexpr float length = 0.16f, height = 0.14f, width = KitLayout::laneWidth / stripeCount;
+    for (int stripe = 0; stripe < stripeCount; ++stripe) {
+        const float left = static_cast<float>(stripe) * width - halfLane;
+        const Color colour = stripes[stripe % stripes.size()];
+        const Corner corners[] = {{OnLane(lane, left, -length), colour},
+                                  {OnLane(lane, left + width, -length), colour},
+                                  {OnLane(lane, left + width, 0, height), colour},
+                                  {OnLane(lane, left, 0, height), colour}};
+        AddFace(ground, corners, Axis::up);
     }
 }
 

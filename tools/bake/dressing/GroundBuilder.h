@@ -32,6 +32,7 @@ private:
     /// Lifts a stone's outline, and adds the sides below it.
     void Raise(std::vector<Corner>& outline, float height);
     void AddPit(int lane, bool inDeck, bool inTrench);
+    void AddBrink(int lane);
     void AddTrench(int side);
     void AddWall(Vec3 from, Vec3 to, Vec3 facing, float bottom);
     /// Only where the land lies below it, unless `everywhere`.

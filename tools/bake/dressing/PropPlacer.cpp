@@ -5,7 +5,7 @@ namespace {
 using Surface = KitLayout::Surface;
 
 constexpr float longestRange = 205;
-constexpr float plainFrom = 62;
+constexpr float plainFrom = 55;
 
 /// About the distance at which something of that size has sunk behind the world's bend, or become a speck.
 float RangeFor(Vec3 size) {
