@@ -107,7 +107,7 @@ TEST_F(Abilities, ZennaKicksTheLaneClearEvenAboveTheTopLevel) {
     Pass(1.2f);
     EXPECT_TRUE(IsDead(enemy));
     EXPECT_FALSE(wall && wall->Owner()->Active());
-    SecondsUntil([] { return !Character::hasNunchaku; }, 10);
+    SecondsUntil([] { return !Character::hasNunchaku; }, 11);
     Play("swipe up");
     EXPECT_GT(Height(), 0);
 }

@@ -302,6 +302,7 @@ void ChaseCam::OnPerkAnimCompleted() {
 void ChaseCam::TriggerEndOfRound() {
     const Character& runner = *Character::playerInstance;
     playingVehicleEOR = runner.isInPowerup && runner.vehicleManager->CurrentVehicle() == CharacterPowerupItem::Bike;
+    camAnim->SetFloat("OnBike", playingVehicleEOR ? 1 : 0);
     camAnim->SetTrigger(At(endOfRoundTriggers, runner.characterName));
 }
 

@@ -1,0 +1,121 @@
+#include <set>
+
+#include "engine/render/ShaderGlobals.h"
+#include "foundation/core/Global.h"
+#include "foundation/core/SavedAnimCurve.h"
+#include "hazards/setpieces/AdditiveCutsceneCurves.h"
+#include "hazards/setpieces/Raft.h"
+#include "hazards/setpieces/SetPieceTriggers.h"
+#include "hazards/vehicles/Bike.h"
+#include "runner/camera/ChaseCam.h"
+#include "runner/input/PointerHandler.h"
+#include "runner/run/GameLogic.h"
+#include "support/RunTest.h"
+#include "track/lanegraph/Waypoint.h"
+
+namespace {
+
+class SetPieces : public RunTest {
+protected:
+    static MinigameType Mode() { return GameLogic::instance->currentGameMode; }
+};
+
+TEST_F(SetPieces, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
+    Play("include run.inc");
+    Global::CurrentLevelInfo.minigameFrequency = {3};
+    Scenes::Load(Global::sceneNameGame);
+    Play("wait 0.1\nuntil runner.state == Running\nautopilot on");
+
+    Vec3 last = Runner().groundPos;
+    Game().bots["witness"] = [&] {
+        if (Runner().currentState == CharacterState::Dead) {
+            GameLogic::instance->StopAllSequences();
+            Runner().Revive();
+            last = Runner().groundPos;
+        }
+        if (Mode() != MinigameType::FrenzyRush) {
+            ASSERT_LT(glm::distance(last, Runner().groundPos), 1.2) << "the runner leapt, in " << EnumName(Mode());
+        }
+        last = Runner().groundPos;
+    };
+    std::set<MinigameType> played;
+    for (int round = 0; round < 6 && played.size() < 3; ++round) {
+        SecondsUntil([] { return Mode() != MinigameType::FrenzyRush; }, 60);
+        const MinigameType mode = Mode();
+        SecondsUntil([] { return !PointerHandler::instance->IsLocked(); }, 2);
+        SecondsUntil([] { return Mode() == MinigameType::FrenzyRush; }, 40);
+        Pass(1.2f);
+
+        SCOPED_TRACE(EnumName(mode));
+        EXPECT_FALSE(ChaseCam::instance->flippedCamera || Runner().isClimbing || Runner().isFalling);
+        EXPECT_LT(ChaseCam::instance->CurrentCameraPosition().z, Runner().groundPos.z - 5);
+        EXPECT_NEAR(Runner().groundPos.y, Runner().previousNode->pos.y, 2.5);
+        EXPECT_FALSE(Object::FindFirst<Raft>());
+        played.insert(mode);
+    }
+    EXPECT_EQ(played.size(), 3u);
+    Game().bots.clear();
+}
+
+TEST_F(SetPieces, TheWorldsBendBlendsIntoTheStampedeOverTenSeconds) {
+    StartRun();
+    const auto side = [] { return ShaderGlobals::GetFloat("HR_CW_SideStrength"); };
+    SecondsUntil([&] { return side() > 0.2f; });
+    GameLogic::instance->SwitchGameMode(MinigameType::StampedeEscape);
+    EXPECT_NEAR(SecondsUntil([&] { return side() == 0; }), 10, 0.05);
+    EXPECT_TRUE(ShaderGlobals::Keyword("HR_CW_Enabled"));
+}
+
+TEST_F(SetPieces, AReviveOverTheFinishEndsTheSetPiece) {
+    StartRun();
+    GameLogic::instance->SwitchGameMode(MinigameType::StampedeEscape);
+    Make("{layer: Trigger, BoxCollider: {isTrigger: true, size: [12, 12, 1]}, FinishMinigameTrigger: {}}")
+        ->SetPosition(Runner().groundPos + Axis::forward * 1.1f);
+    Runner().Die();
+    Runner().Revive();
+    EXPECT_EQ(Mode(), MinigameType::FrenzyRush);
+}
+
+using SetPieceProps = EngineTest;
+
+TEST_F(SetPieceProps, AJunctionTurnsTheStampedeAsideForTwoSeconds) {
+    const Ref<Object> junction = Make(R"(
+        BoxCollider: {isTrigger: true}
+        ForwardSwitchTrigger: {nodes: [./Node], nodesForwardStright: [./Ahead], nodesForwardTurn: [./Aside]}
+        children: [{name: Node, Waypoint: {}}, {name: Ahead, Waypoint: {}}, {name: Aside, Waypoint: {}}])");
+    const Ref<Waypoint> node = junction->GetInChildren<Waypoint>();
+    Make("{tag: Stampede, BoxCollider: {}}");
+    Pass(1.9f);
+    EXPECT_EQ(node->nodeForward->Owner()->name, "Aside");
+    Pass(0.2f);
+    EXPECT_EQ(node->nodeForward->Owner()->name, "Ahead");
+}
+
+TEST_F(SetPieceProps, ARotatorTurnsFromItsRestByTheSharedAngle) {
+    const Ref<Object> wheel = Make("{rot: [0, 0, 10], MinigameRotator: {rotVector: [0, 0, 2]}}");
+    MinigameRotator::rotAngle = 15;
+    Step();
+    EXPECT_NEAR(wheel->LocalEuler().z, 40, 0.01);
+}
+
+TEST_F(SetPieceProps, CutsceneCurvesKeepOnlyTheHeadingOfTheirBase) {
+    SavedAnimCurve zero, one, ahead;
+    one.curve = Curve::Constant(1);
+    ahead.curve = Curve::Linear(0, 0, 2, 4);
+    const AdditiveCutsceneCurves curves{zero, zero, ahead, zero, zero, zero, one, {}};
+    EXPECT_NEAR(curves.GetPos({1, 0, 0}, FromEuler({0, 90, 0}), 1).x, 3, 1e-4);
+    EXPECT_NEAR(Angle(curves.GetRot(FromEuler({30, 90, 10}), 1), FromEuler({0, 90, 0})), 0, 0.1);
+    EXPECT_EQ(curves.GetFoV(60, 1), 60);
+    EXPECT_TRUE(curves.IsFinished(2.1f));
+}
+
+TEST_F(SetPieceProps, ABikeLeansToTheGroundAndKeepsItsLeanOverAGap) {
+    Make("{layer: Ground, pos: [0, -2, 0], rot: [-20, 0, 0], BoxCollider: {size: [4, 0.1, 10]}}");
+    const Ref<Bike> bike = Make<Bike>("{Bike: {backWheel: ., frontWheel: ., lerpSpeed: 1}}");
+    for (const Vec3& place : {Vec3(), Vec3(50, 0, 0)}) {
+        bike->PlantWheels(place);
+        EXPECT_NEAR(Angle(bike->Owner()->Up(), Axis::up), 20, 0.1);
+    }
+}
+
+}  // namespace
