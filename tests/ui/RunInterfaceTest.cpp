@@ -1,14 +1,13 @@
-#include "engine/platform/Store.h"
+#include "engine/animation/Animator.h"
 #include "foundation/core/Global.h"
-#include "foundation/data/Variables.h"
 #include "progression/ProgressionTest.h"
 #include "progression/chests/ChestManager.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
 #include "ui/hud/FullScreenEffects.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/HUDObjectives.h"
 #include "ui/hud/PerkIconManager.h"
-#include "ui/hud/ScoreText.h"
 #include "ui/hud/UICollectLerpManager.h"
 
 #include <algorithm>
@@ -87,6 +86,20 @@ TEST_F(RunInterface, TheTrackerTakesUpTheNextMission) {
     missions.AddObjectiveProgress(MileStone::CollectCurrency, 35);
     missions.AddObjectiveProgress(MileStone::JumpOverObstacles, 1);
     Play("expect text.MissionBar/Progress == 35/80");
+}
+
+TEST_F(RunInterface, TheTrackerPulsesOnceForAnUpdateThatPassesThresholds) {
+    StartRun();
+    MissionManager::instance->GetForcedMission(MileStone::CollectCurrency, 1, 80);
+    HUDObjectives& tracker = *HUDObjectives::instance;
+    tracker.InitialiseObjective();
+    for (const auto& [progress, pulses] : {std::pair{9.0f, false}, {11.0f, true}, {35.0f, true}, {39.0f, false}}) {
+        tracker.OnObjectiveUpdated(progress);
+        Step(2);
+        EXPECT_EQ(tracker.Get<Animator>()->IsInState("Pulse"), pulses) << progress;
+        Pass(0.4f);
+        EXPECT_TRUE(tracker.Get<Animator>()->IsInState("Idle")) << progress;
+    }
 }
 
 TEST_F(RunInterface, ATimerThatRestartsDuringItsExitStays) {

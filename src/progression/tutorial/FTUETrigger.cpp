@@ -83,8 +83,9 @@ void FTUEAnticipationTrigger::OnPlayerExit() {
 }
 
 void FTUEAnticipationTrigger::OnFrame() {
-    if (update && !trigger->suppress && PointerHandler::instance->GetCurrentInput() == trigger->gestureToLockTo) {
+    // The runner has taken the gesture by now. What tells of it is that the lock has closed behind it.
+    if (update && PointerHandler::instance->IsLocked() &&
+        PointerHandler::instance->UnlockGesture() == GestureTypes::None) {
         trigger->suppress = true;
-        PointerHandler::instance->SetInputLock(true, GestureTypes::None);
     }
 }

@@ -1,6 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/MeshGraphic.h"
 #include "engine/canvas/Rect.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -149,6 +148,29 @@ TEST_F(Widgets, ALinkButtonOpensItsAddressAndHidesWithoutOne) {
         "OpenURL");
     EXPECT_THAT(opened, ElementsAre("https://example.com/a", "https://example.com/c"));
     EXPECT_FALSE(Make("{URLOpener: {}}")->Active());
+}
+
+TEST_F(Widgets, ARelayTellsCodeOfEveryEventAndContentOfThoseItLists) {
+    const auto relay = Make<AnimationEventRelay>(R"(
+        AnimationEventRelay: {eventRelays: [[UI3DBackground.ToggleVisibility true]]}
+        UI3DBackground: {disableOnAwake: true, backgroundContainer: ./Scenery}
+        children: [{name: Scenery}])");
+    std::vector<int> heard;
+    relay->onTriggered.Subscribe(this, [&](int index) { heard.push_back(index); });
+
+    relay->RelayEvent(1);
+    EXPECT_THAT(logLines, testing::Contains("Event Relay index [1] out of range!"));
+    EXPECT_FALSE(relay->Owner()->Child(0)->Active());
+    relay->RelayEvent(0);
+    EXPECT_TRUE(relay->Owner()->Child(0)->Active());
+    EXPECT_THAT(heard, ElementsAre(1, 0));
+}
+
+TEST_F(Widgets, ASwitchStoredAsZeroIsRewrittenSoThatItStaysOff) {
+    Store::SetInt("MusicOn", 0);
+    UseSavedAudio::ApplySavedVolumes();
+    EXPECT_EQ(Store::GetInt("MusicOn"), -1);
+    EXPECT_EQ(Store::GetInt("SoundOn"), 1);
 }
 
 TEST_F(Widgets, VibrationHonoursTheStoredSwitchFromItsFirstUse) {
