@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(RunTutorial, TheRightSwipeJustBeforeAPromptSkipsIt) {
-    Play("press UIMenuScreen.StartLevel\nuntil active.TeachJump == 1");
+    Play("press UIMenuScreen.StartLevel\nuntil panel.HUD == 1");
     const float moveAt = Object::Find("TeachJump")->Position().z;
     const int reported = Read("events.tutorialStep").As<int>();
     Play(fmt::format("until runner.z > {}\nswipe up\nuntil runner.y > 1.5 within 1\nuntil runner.z > {} within 1",
