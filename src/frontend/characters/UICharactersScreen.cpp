@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "foundation/core/Global.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/UILocLabelBase.h"
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "frontend/characters/CharacterScreenSelectButton.h"
@@ -431,7 +432,8 @@ void UICharactersScreen::DisableAllRisingText() {
 void UICharactersScreen::ShowGain(AbilityType ability, int fromLevel, Object& over) {
     const PassiveSettings& stats = *Global::passiveSettings;
     const float gain = stats.GetPassiveStat(ability, fromLevel + 1) - stats.GetPassiveStat(ability, fromLevel);
-    ShowRisingText(fmt::format("{}", gain), over);
+    // A perk's last level adds a power, not strength.
+    ShowRisingText(gain != 0.0f ? fmt::format("{}", gain) : LocManager::instance->Get(LocIDs::Max), over);
 }
 
 void UICharactersScreen::SendAnalyticEvent(Currency currency, int cost, const std::string& itemName,

@@ -53,7 +53,8 @@ void WhatsNewItem::Describe(Schema<WhatsNewItem>& schema) {
 REGISTER_TYPE(WhatsNewItem);
 
 void WhatsNewItem::OnEnable() {
-    if (row >= 0) {
+    // A row that has been viewed is loaded without its texts.
+    if (row >= 0 && !At(UpdateInfoStats::stats, row).viewed) {
         Init(At(UpdateInfoStats::stats, row));
     }
 }

@@ -73,9 +73,9 @@ TEST_F(CharactersScreen, ThePerkButtonWorksAgainAfterItsOfferIsDeclined) {
 }
 
 TEST_F(CharactersScreen, TheLastPerkLevelCanBeBoughtAndNoMore) {
-    Open("store Gems 100\nstore DravikLvl 7");
+    Open("store Gems 100\nstore DravikLvl 8");
     Play(R"(tap UpgradePerk
-            until store.DravikLvl == 8 within 1
+            until store.DravikLvl == 9 within 1
             expect gems == 60
             expect active.UpgradePerk/Maxed == 1
             tap PerkCard/Emblem

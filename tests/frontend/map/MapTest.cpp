@@ -57,16 +57,17 @@ TEST_F(Map, AStepThatIsTooDearIsBoughtWithTheCoinsTradedForIt) {
 TEST_F(Map, AVideoStepIsPaidOnlyByWatchingToTheEnd) {
     Open("store Coins 1000\nstore JungleUpgrades \"0,0,1,0\"");
     Buy(2);
-    Play(R"(tap Skip
+    Play(R"(press PopupsManager.OnRVPopupFailButtonPress
             press PopupWindowUI.PopupConfirmed
             expect store.JungleUpgrades == "0,0,1,0")");
     Buy(2);
-    Play(R"(tap Watch
+    Play(R"(press PopupsManager.OnRVPopupSuccessButtonPress
             until store.JungleUpgrades == "0,0,2,0" within 1
             expect coins == 1000)");
 }
 
 TEST_F(Map, AVideoStepCostsItsNeighboursMeanWithoutAVideo) {
+    options.sdkPublishing = true;
     Open("network off\nstore Coins 1000\nstore JungleUpgrades \"0,0,1,0\"");
     Buy(2);
     Play("expect store.JungleUpgrades == \"0,0,2,0\"\nexpect coins == 525");

@@ -86,6 +86,7 @@ TEST_F(Hub, TellsAnOldPlayerAboutChallengesOnce) {
     Play(R"(include veteran.inc
             store UnlockedChallengeMode 0
             store HasSeenWhatsNew 0
+            store WhatsNew_Seen_ChallengeMode 0
             until panel.WhatsNew == 1
             wait 1
             expect panel.DailyRewards == 0
@@ -94,6 +95,7 @@ TEST_F(Hub, TellsAnOldPlayerAboutChallengesOnce) {
             wait 1
             expect panel.MainMenu == 0
             expect store.UnlockedChallengeMode == 1
+            expect store.WhatsNew_Seen_ChallengeMode == 1
             expect store.HasSeenWhatsNew == 1)");
 }
 

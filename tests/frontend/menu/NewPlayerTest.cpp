@@ -38,7 +38,7 @@ const Interruption interruptions[] = {
     {"map_upgrade", "until active.MenuFTUE/SecondRunPlay == 1\n", "second_run", "challenges"},
     {"map_close", "", "challenges", "challenges"},
     {"second_run", "", "challenges", "challenges"},
-    {"challenges", "include new_player/free_play.inc\ntap PlayButton\nuntil panel.HUD == 1\n", "", ""},
+    {"challenges", "until panel.MainMenu == 1\ntap PlayButton\nuntil panel.HUD == 1\n", "", ""},
 };
 
 class NewPlayer : public GameTest, public testing::WithParamInterface<Interruption> {};
