@@ -1,6 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "foundation/core/Global.h"
+#include "hazards/obstacles/EnemyAudioSettings.h"
 #include "hazards/obstacles/IntroSpecialist.h"
+#include "hazards/obstacles/ObstacleArtLinks.h"
 #include "hazards/obstacles/Projectile.h"
+#include "progression/items/PassiveSettings.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/run/GameLogic.h"
 #include "support/TrackTest.h"
@@ -135,6 +139,38 @@ TEST_F(Obstacles, SomeWallsKillThroughAShield) {
     RunTo(Z(BuildWall(8, 0, "killsWhenInvincible: true")) + 5);
     EXPECT_TRUE(Dead());
     EXPECT_FALSE(Character::hasShield);
+}
+
+TEST_F(Obstacles, TheCarSmashesEverythingAndIsPaidItsBonus) {
+    StartOnEmptyTrack();
+    std::ranges::fill(Global::passiveSettings->vehicleExtraCoins, 3);
+    Runner().PickupPowerupItem();
+    const Ref<Obstacle> wall = Put("Wall", 10), buffalo = Put("Buffalo", 20);
+    RunTo(Z(wall) + 5);
+    EXPECT_FALSE(wall->IsRunning());
+    EXPECT_EQ(Coins(), 3);
+    RunTo(Z(buffalo) + 5);
+    EXPECT_EQ(Coins(), 3 + 20 + 3);
+    EXPECT_FALSE(Dead());
+}
+
+TEST_F(Obstacles, TheirArtCanFireAndSpeakForThem) {
+    StartOnEmptyTrack();
+    const Ref<Obstacle> baboon = Put("Baboon", 60, 1);
+    const Ref<Object> receiver = baboon->Owner();
+    Component& relay = *receiver->Add<ObstacleAnimEventReceiver>();
+    relay.Type()->Load(&relay, Value::Map{{"obstacle", "."}}, {nullptr, receiver.Get()});
+    CallByName(*receiver, "FireRocket");
+    EXPECT_TRUE(Object::FindFirst<Projectile>());
+
+    const Ref<Object> look = OTAManager::LoadAsset<Object>("HyenaArt", OTAManager::BundleTypes::gameplay);
+    EnemyAudioSettings voice;
+    voice.deathVO = "SFX_Car_Horn";
+    look->Add<ArtTemplateVariantAudioOverride>()->audioSettings = voice;
+    const Ref<Obstacle> hyena = Put("Hyena", 30, 1);
+    hyena->SpawnArt();
+    hyena->KillEnemy(Runner().Owner(), true, LaneState::Default, AttackType::Down, false);
+    Play("expect sounds.SFX_Car_Horn == 1");
 }
 
 TEST_F(Obstacles, ARampLeadsOntoPlatformsWhoseSidesThrowTheRunnerBack) {

@@ -27,7 +27,7 @@ protected:
             Pass(1);
             ASSERT_GE(RowsAhead(), fewestRowsAhead) << Read("runner.kit").ToString();
             if (Runner().currentState == CharacterState::Dead) {
-                fmt::print("crashed in {}\n", Read("runner.kit").ToString());
+                fmt::print("crashed after {:.0f} s in {}\n", Time::SinceSceneLoad(), Read("runner.kit").ToString());
                 Play("until panel.Continue == 1\nwait 1");
                 Inventory::AddCurrency(Currency::Berry, 100);
                 Play("press ContinuePanel.Continue\nuntil runner.state == Running");
@@ -46,7 +46,7 @@ TEST_P(EndlessTrack, NeverEndsAndStopsGrowing) {
     ASSERT_EQ(ToInt(Builder().currentArea), area);
     const int objectsAtStart = Read("objects").Int();
     const size_t kitsAtStart = Object::FindAll<PathKit>(Search::All).size();
-    for (int minute = 0; minute < Setting("WILDTRAIL_SOAK_MINUTES", 1) && !HasFailure(); ++minute) {
+    for (int minute = 0; minute < Setting("WILDTRAIL_SOAK_MINUTES", 2) && !HasFailure(); ++minute) {
         PlayOneMinute();
         EXPECT_LT(Read("objects").Int(), objectsAtStart * 6 / 5);
     }

@@ -119,6 +119,8 @@ TEST_F(TrackBuilder, GivesANewlyMadeEntranceABodyEvenAtTheHighestDifficulty) {
     for (const SetPiece& piece : PassSetPieces(4)) {
         EXPECT_GE(piece.kits, 4);
     }
+    const auto isEntrance = [](Ref<PathKit> kit) { return kit->Owner()->name == "ClimbEntranceKit"; };
+    EXPECT_GT(std::ranges::count_if(Object::FindAll<PathKit>(Search::All), isEntrance), 1);
 }
 
 TEST_F(TrackBuilder, LeavesTheExitEmptyWhenNoKitCanBeDrawn) {
@@ -226,6 +228,37 @@ TEST_F(TrackBuilder, PoolsEachObjectOnceAndShedsWhatHasWaitedTooLong) {
     Pass(126);
     EXPECT_EQ(manager.PooledCount(kind, false), 0);
     EXPECT_FALSE(wall);
+}
+
+TEST_F(TrackBuilder, TurnsACoinIntoAGemAtTheSetInterval) {
+    StartOnEmptyTrack();
+    ObstacleManager& manager = *ObstacleManager::instance;
+    manager.Type()->Load(&manager, Value::Map{{"gemCoinReplaceFrequency", 10}}, {});
+    const Ref<OKit> coins = Object::Create("Coins")->Add<OKit>();
+    coins->pickups.assign(260, {0, {0, 30, 0}});
+    PathKit& kit = *Chain().back();
+    kit.okits = {{coins, {}}};
+    manager.LayObstacles(kit.startWaypoint, 0, false);
+    Step(130);
+    EXPECT_NEAR(Count(kit.Owner()->GetAllInChildren<Pickup>()), 130, 2);
+    Step(135);
+
+    std::string laid;
+    for (const Ref<Pickup> pickup : kit.Owner()->GetAllInChildren<Pickup>()) {
+        laid += pickup->pickupType == PickupType::Gem ? 'G' : 'c';
+    }
+    EXPECT_THAT(laid, testing::MatchesRegex("c*(Gc{9}){3,}(Gc*)?"));
+}
+
+TEST_F(TrackBuilder, EndsTheRunWhereAFixedTrackEnds) {
+    OpenHub();
+    PathKitSet& set = *OTAManager::LoadAsset<PathKitSet>("AllKits", OTAManager::BundleTypes::gameplay);
+    set.useExplicitOrder = true;
+    set.explicitKits = {{{"ForkKit"}, 0, {1}}};
+    KitTemplate("ForkKit").okits.clear();
+    Global::DebugKitSet = set;
+    StartRun();
+    Play("until panel.EOR == 1\nexpect timeScale == 0\nexpect runner.z > 340");
 }
 
 TEST_F(TrackBuilder, LeavesNothingBehindOnAReusedKit) {

@@ -139,6 +139,34 @@ TEST_F(World, SceneryReactsToThePassingRunner) {
     EXPECT_EQ(sign->SharedMaterial()->name, "lit");
 }
 
+TEST_F(World, HooksReachTheCameraTheSkyAndTheEffects) {
+    StartOnEmptyTrack();
+    Pass(3);
+    const auto shakes = [this](const std::function<void()>& act) {
+        Pass(2);
+        const float steadyX = ChaseCam::instance->cam->Owner()->Position().x;
+        act();
+        return Eventually([&] { return std::abs(ChaseCam::instance->cam->Owner()->Position().x - steadyX) > 0.01f; },
+                          0.3f);
+    };
+    const Ref<Object> hooks = Make(R"(
+        pos: [7, 0, 0]
+        ScreenshakeOnAnimEvent: {}
+        PlayFXFromAnimEvent: {fx: SignImpact}
+        ScaleIfInGameScene: {newScale: 2})");
+    EXPECT_FALSE(shakes([] {}));
+    EXPECT_TRUE(shakes([&] { CallByName(*hooks, "Shake", {4}); }));
+    EXPECT_TRUE(shakes([&] { Make("ShakeWhenEnabled: {}"); }));
+    EXPECT_TRUE(shakes([&] { Make("ScreenshakeWhenEnabled: {magnitude: 4}"); }));
+    EXPECT_EQ(hooks->LocalScale(), Vec3(2));
+    CallByName(*hooks, "Play");
+    EXPECT_EQ(Object::Find("SignImpactFx")->Position().x, 7);
+
+    Make("{rot: [0, 90, 0], Camera: {fieldOfView: 33}, SkyboxTrigger: {}}");
+    EXPECT_NEAR(SkyboxCamera::instance->Owner()->Euler().y, 90, 0.01);
+    EXPECT_EQ(SkyboxCamera::instance->Get<Camera>()->fieldOfView, 33);
+}
+
 TEST_F(Effects, ComeFromARingAndFollowTheirSource) {
     Define("template Puff: {}");
     const Ref<FXMaster> master = Make<FXMaster>(R"(

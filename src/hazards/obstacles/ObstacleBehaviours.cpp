@@ -41,18 +41,14 @@ void MovingObstacleInLane::MeasureTrack() {
     baseOffset = (startingNode->RealPosition().x - leftLaneX) / trackWidth;
 }
 
-float MovingObstacleInLane::XAfter(float seconds) const {
-    const float phase = Repeat((2 * baseOffset + Time::SinceSceneLoad() + seconds) * moveSpeed, 4);
-    return leftLaneX + std::abs(phase - 2) * 0.5f * trackWidth;
-}
-
 void MovingObstacleInLane::OnFrame() {
     // A pooled sweeper is given its node only after it has been switched on.
     if (!std::exchange(measured, true)) {
         MeasureTrack();
     }
+    const float phase = Repeat((2 * baseOffset + Time::SinceSceneLoad()) * moveSpeed, 4);
     const Vec3 position = Owner()->Position();
-    Owner()->SetPosition({XAfter(0), position.y, position.z});
+    Owner()->SetPosition({leftLaneX + std::abs(phase - 2) * 0.5f * trackWidth, position.y, position.z});
 }
 
 void GroupSpawn::Describe(Schema<GroupSpawn>& schema) {

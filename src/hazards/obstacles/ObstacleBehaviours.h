@@ -26,9 +26,6 @@ class MovingObstacleInLane final : public Component {
 public:
     static void Describe(Schema<MovingObstacleInLane>& schema);
 
-    /// Its world x, that many seconds from now.
-    float XAfter(float seconds) const;
-
 private:
     void OnEnable() override { measured = false; }
     void OnFrame() override;
