@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/ShaderGlobals.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/SavedAnimCurve.h"
@@ -74,6 +75,35 @@ TEST_F(SetPieces, AReviveOverTheFinishEndsTheSetPiece) {
     Runner().Die();
     Runner().Revive();
     EXPECT_EQ(Mode(), MinigameType::FrenzyRush);
+}
+
+TEST_F(SetPieces, VolumesPutTheRunnerOnTheBikeIntoAFallOrToDeath) {
+    StartRun();
+    const auto runInto = [this](std::string_view component) {
+        Make(fmt::format("{{BoxCollider: {{isTrigger: true, size: 4}}, {}: {{}}}}", component))
+            ->SetPosition(Runner().groundPos);
+        Step(2);
+    };
+    runInto("MotorbikeStartTrigger");
+    EXPECT_TRUE(Runner().isInPowerup);
+    EXPECT_FALSE(GameLogic::instance->timeTrialStarted);
+    runInto("FallingTrigger");
+    EXPECT_TRUE(Runner().isFalling);
+    runInto("VineDeathTrigger");
+    EXPECT_EQ(Runner().currentState, CharacterState::Dead);
+}
+
+TEST_F(SetPieces, SceneryWaitsForOneToStartAndThenReactsOnce) {
+    StartRun();
+    const Ref<Object> gate = Make("{MinigameAnimTrigger: {animators: [.], animTrigger: Brake}, Animator: {}}");
+    gate->Get<Animator>()->SetController(ChaseCam::instance->camAnim->Controller());
+    Pass(2);
+    EXPECT_TRUE(gate->Get<Animator>()->IsInState("Idle"));
+    GameLogic::instance->SwitchGameMode(MinigameType::StampedeEscape);
+    Step(2);
+    EXPECT_TRUE(gate->Get<Animator>()->IsInState("Braking"));
+    Pass(1.5f);
+    EXPECT_TRUE(gate->Get<Animator>()->IsInState("Idle"));
 }
 
 using SetPieceProps = EngineTest;

@@ -91,6 +91,16 @@ TEST_F(Movement, TheCameraNeverJerks) {
     EXPECT_LT(worst, 0.2) << "the largest change of velocity, in units a frame";
 }
 
+TEST_F(Movement, TheCameraMovesEvenlyWhenFramesAndStepsDoNotKeepTime) {
+    StartRun();
+    Time::SetScale(0.4f);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float z = ChaseCam::instance->Owner()->Position().z;
+        Step();
+        EXPECT_NEAR(ChaseCam::instance->Owner()->Position().z - z, 16 * step * 0.4, 0.005);
+    }
+}
+
 TEST_F(Movement, ASideAttackKillsItsTargetAndEndsWhenSomethingElseDoes) {
     StartRun();
     const Ref<Obstacle> first = PlaceObstacle("Hyena", 20, Lane::Left);

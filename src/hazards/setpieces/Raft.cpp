@@ -42,7 +42,7 @@ void Raft::OnLateFrame() {
 void Raft::Place() {
     constexpr float probeHeight = 3;
     constexpr float reach = 400;
-    const Vec3 above = Character::playerInstance->oldArtPosition + Axis::up * probeHeight;
+    const Vec3 above = Character::playerInstance->artContainer->Position() + Axis::up * probeHeight;
     const auto ground = Physics::Raycast(above, Axis::down, reach, Global::groundLayerMask);
     Owner()->SetPosition(ground ? ground->point + Axis::up * raftSurfaceOffset : above);
 }

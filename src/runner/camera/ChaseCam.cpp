@@ -153,7 +153,7 @@ void ChaseCam::Follow() {
         laneChangeOffset.Evaluate(Time::RealNow() - lastLaneChangeTime) * static_cast<float>(laneChangeDir);
 
     Owner()->SetRotation(currentRot);
-    Owner()->SetPosition(WithoutSteps(runner.camPosition) + chaseTarget->Right() * sway +
+    Owner()->SetPosition(WithoutSteps(runner.camPosition + runner.SinceLastStep()) + chaseTarget->Right() * sway +
                          Axis::up * currentSlidingYOffset + shakeOffset);
 }
 
@@ -168,7 +168,7 @@ Vec3 ChaseCam::WithoutSteps(Vec3 target) {
     lastTarget = target;
     const auto upright = [](Vec3 v) { return Vec3(0, v.y, v.z); };
     const bool isRunning = GameLogic::instance->currentGameMode == MinigameType::FrenzyRush;
-    if (moved.z > longestStride || Time::Scale() == 0) {
+    if (moved.z > longestStride * std::max(1.0f, Time::Delta() / Time::FixedStep()) || Time::Scale() == 0) {
         stepLag -= moved;
     } else if (isRunning && std::abs(moved.y) > std::abs(moved.z) * steepestSlope) {
         stepLag.y -= moved.y;

@@ -269,7 +269,7 @@ void Character::SmoothArt() {
     const Vec3 position = Owner()->Position();
     const bool near = SqrLength(position - oldArtPosition) < teleportTolerance;
     oldArtPosition = near ? Lerp(oldArtPosition, position, Global::characterMovementLerpSpeed) : position;
-    artContainer->SetPosition(oldArtPosition);
+    artContainer->SetPosition(oldArtPosition + SinceLastStep());
 
     oldArtRotation = Lerp(oldArtRotation, Owner()->Rotation(), Global::characterRotationLerpSpeed);
     if (GameLogic::instance->currentGameMode == MinigameType::FrenzyRush) {

@@ -84,6 +84,9 @@ public:
     float stampedeRunSpeed = 12;
     float mountedSpeedMultiplier = 1.1f;
 
+    /// How far along the track the runner has got since the last fixed step. What is drawn adds it, so that it moves
+    /// evenly when frames and steps do not keep time.
+    Vec3 SinceLastStep() const;
     void SetNextWaypoint(Ref<Waypoint> node);
     void HitNonFatalObstacle(float speedMultiplier, float nonFatalDuration);
     void GetSpeedPickup(float speedMult, float pickupDuration);
@@ -355,6 +358,8 @@ private:
 
     float currentLerpPos = 0;  ///< Progress between the two nodes of the point that the runner heads for.
     Vec3 oldPoint;
+    Vec3 stride;  ///< Along the track, in the last fixed step.
+    double strideTime = 0;
     Vec3 oldForward = Axis::forward;
     Vec3 upDir = Axis::up;
     float speedPickupMultiplier = 1.5f;

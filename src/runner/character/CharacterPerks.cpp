@@ -295,7 +295,7 @@ void Character::RideAnimal(Ref<Obstacle> animal) {
 
     charactersCollider->SetSize(colliderBounds * Vec3(1, animalRideColliderHeightMultiplier, 1));
     FXMaster::instance->EmitFX(FxTypes::MountingSmokePuff, Owner()->Position(), Owner());
-    animal->GetMounted(Owner());
+    animal->GetMounted(artContainer);
     PerLevelFX::Show(animal->perLevelAnimalRideFX, currentLevel);
     anim->ToggleRiding(ridingAnimal, MountType(animal->animalType));
     ride.mountedObs = animal;

@@ -29,6 +29,8 @@ MinigameType Mode() {
 void Character::OnFixedStep() {
     // Only fixed steps bring the time scale back, so nothing below may hold this up.
     UpdateShieldBreakSlowmo();
+    stride = {};
+    strideTime = Time::PreciseNow();
     if (currentState == CharacterState::Stopped) {
         return;
     }
@@ -214,17 +216,23 @@ Vec3 Character::MoveAlongSpline(Stepping stepping) {
     currentLerpPos = ahead.lerpValue;
 
     if (spatial) {
+        stride = Normalised(Vec3(0, moveDir.y, moveDir.z)) * step;
         oldPoint = MoveTowards(oldPoint, ahead.position, step);
         return oldPoint;
     }
     // The step is measured along z, so that changing lane costs no ground.
     constexpr float minForwardShare = 0.1f;
+    stride = Axis::forward * step;
     const Vec3 heading = Normalised(Vec3(ahead.position.x - oldPoint.x, 0, ahead.position.z - oldPoint.z));
     oldPoint += heading * (heading.z > minForwardShare ? step / heading.z : step);
     if (stepping == Stepping::Flat) {
         oldPoint.y = ahead.position.y;
     }
     return oldPoint;
+}
+
+Vec3 Character::SinceLastStep() const {
+    return stride * Clamp01(static_cast<float>(Time::PreciseNow() - strideTime) / Time::FixedStep());
 }
 
 SplinePosition Character::PointAhead(Vec3 moveDir, float minDistance, bool useY) {
