@@ -6,10 +6,10 @@
 namespace {
 
 constexpr std::string_view inheritedKeys[] = {"colour", "smooth", "glow", "sway", "bone", "joint", "slot", "occludes"};
-constexpr std::string_view nodeKeys[] = {"name",  "if",     "pos",   "rot",  "scale", "aim",     "mirror", "repeat",
-                                         "row",   "around", "out",   "axis", "at",    "scatter", "index",  "jitter",
-                                         "stand", "taper",  "twist", "bend", "lean",  "noise",   "cut",    "floor",
-                                         "drop",  "top",    "spots", "vary", "onto",  "behind",  "split",  "palette"};
+constexpr std::string_view nodeKeys[] = {
+    "name", "if",      "pos",   "rot",    "scale", "aim",    "mirror", "repeat",  "row",  "around", "out", "axis",
+    "at",   "scatter", "index", "jitter", "stand", "taper",  "twist",  "bend",    "lean", "noise",  "cut", "floor",
+    "drop", "top",     "spots", "vary",   "onto",  "behind", "split",  "palette", "ink",  "uv"};
 constexpr std::string_view shapeKeys[] = {"gradient", "bands", "stripes", "pick", "both"};
 
 const ShapeKind* KindOf(const Value& node) {
@@ -174,6 +174,12 @@ Pieces Composer::ComposeCopy(const Value& node, int copy, int copies, Scope scop
         Project(pieces, Named(earlier, node["behind"]), -1);
     }
     Touch(pieces, node, scope.palette, random);
+    if (node.Has("uv")) {
+        MapFromFront(pieces, node["uv"].Float());
+    }
+    if (node.Has("ink")) {
+        AddInk(pieces, node["ink"][0].Float(), scope.palette.Single(node["ink"][1]));
+    }
     return pieces;
 }
 

@@ -182,6 +182,41 @@ void Project(Pieces& pieces, const Pieces& surface, float facing) {
     });
 }
 
+void MapFromFront(Pieces& pieces, float side) {
+    for (Piece& piece : pieces) {
+        for (Piece::Point& point : piece.points) {
+            point.uv = Vec2(point.position) / side + 0.5f;
+        }
+    }
+}
+
+void AddInk(Pieces& pieces, float width, Color colour) {
+    // A corner moves further than a face does, to keep the line even, but a sharp one must not become a spike.
+    constexpr float leastCosine = 0.5f;
+    for (Piece hull : Pieces(pieces)) {
+        std::vector<Vec3> outwards(hull.points.size());
+        std::vector<float> angles(hull.points.size());
+        for (Piece::Face& face : hull.faces) {
+            const Vec3 normal = hull.AreaNormal(face) / std::max(glm::length(hull.AreaNormal(face)), 1e-9f);
+            const auto corner = [&](int i) { return hull.points[face.corners[i % 3]].position; };
+            for (int i = 0; i < 3; ++i) {
+                const float angle = Angle(Normalised(corner(i + 1) - corner(i)), Normalised(corner(i + 2) - corner(i)));
+                outwards[face.corners[i]] += normal * angle;
+                angles[face.corners[i]] += angle;
+            }
+            face = {.corners = {face.corners[0], face.corners[2], face.corners[1]}, .colour = colour};
+        }
+        for (size_t i = 0; i < hull.points.size(); ++i) {
+            const float cosine = glm::length(outwards[i]) / std::max(angles[i], 1.0f);
+            hull.points[i].position += Normalised(outwards[i]) * (width / std::max(cosine, leastCosine));
+        }
+        hull.creaseDegrees = 180;
+        hull.glow = 1;
+        hull.occludes = false;
+        pieces.push_back(std::move(hull));
+    }
+}
+
 void Mirror(Pieces& pieces, const Value& axes) {
     for (const char letter : axes.Text()) {
         Value word = std::string(1, letter);

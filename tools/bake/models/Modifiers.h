@@ -16,6 +16,10 @@ void Touch(Pieces& pieces, const Value& node, const Palette& palette, RandomStre
 /// Lays the pieces on `surface` as seen from `facing` (+1 is the front, -1 the back). Their z becomes a height above
 /// it.
 void Project(Pieces& pieces, const Pieces& surface, float facing);
+/// Stretches the material's picture over a square of that side in the x-y plane, centred on the origin.
+void MapFromFront(Pieces& pieces, float side);
+/// Wraps each piece in a swollen copy that is inside out, of which only a line round the piece shows.
+void AddInk(Pieces& pieces, float width, Color colour);
 /// Adds the mirror image in each of the axes, such as "x" or "xz".
 void Mirror(Pieces& pieces, const Value& axes);
 
