@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <ctime>
+#include <memory>
 
 #include "engine/core/Error.h"
 
