@@ -183,6 +183,9 @@ void StampedeEnemy::OnNodePassed() {
     constexpr float stoppingShareOfSegment = 1 / 1.5f;
     const float segment = besideRunner->nodeForward->RealPosition().z - besideRunner->RealPosition().z;
     const bool hasDrawnLevel = Owner()->Position().z >= Runner().groundPos.z - segment * stoppingShareOfSegment;
+    if (hasDrawnLevel && exclamationPoint) {
+        exclamationPoint->SetActive(false);
+    }
     if (type == StampedeEnemyType::Special && !charge.hasStopped && hasDrawnLevel) {
         charge.hasStopped = true;
         ChangeMoveSpeed(0);

@@ -132,7 +132,9 @@ void Character::UpdateDeathSlide() {
         return;
     }
     const Vec3 backwards = Normalised(previousNode->RealPosition() - nextNode->RealPosition());
-    const Vec3 offset = backwards * deathMoveSpeed * Time::Delta();
+    // The stampede strikes from behind, and backwards would be into the animal.
+    const bool runDown = GameLogic::instance->currentGameMode == MinigameType::StampedeEscape;
+    const Vec3 offset = (runDown ? -backwards : backwards) * deathMoveSpeed * Time::Delta();
     groundPos += offset;
     oldPoint += offset;
     ApplyDefaultTransformChanges(true, false);
