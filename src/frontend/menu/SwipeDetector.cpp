@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "ui/framework/ForceNoSwipesArea.h"
+#include "ui/framework/SuperButton.h"
 #include "ui/framework/SwipingManager.h"
 
 void SwipeDetector::Describe(Schema<SwipeDetector>& schema) {
@@ -40,9 +41,13 @@ void SwipeDetector::OnFrame() {
 }
 
 bool SwipeDetector::CanStartAt(Vec2 position) const {
+    // A button that is about to act must not find its screen paged away.
+    if (manager->locked || Time::RealNow() < SuperButton::cooldownEndTime) {
+        return false;
+    }
     // The screen's own backdrop is hit only while the screen is open and nothing covers it.
     const Ref<Object> hit = CanvasQueries::HitAt(position);
-    return !manager->locked && hit && hit->IsWithin(*Owner()) && !hit->GetInParents<ForceNoSwipesArea>();
+    return hit && hit->IsWithin(*Owner()) && !hit->GetInParents<Button>() && !hit->GetInParents<ForceNoSwipesArea>();
 }
 
 void SwipeDetector::FollowDrag(Vec2 position) {

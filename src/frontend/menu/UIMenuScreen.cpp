@@ -161,6 +161,10 @@ void UIMenuScreen::Enter() {
     }
     EnvironmentManager& environments = *EnvironmentManager::instance;
     levelReached = environments.environmentReached;
+    if (environments.currentEnvironment > levelReached) {
+        // Some ways back from the unlock screen lead here, where a locked area could be played.
+        environments.ChangeEnvironment(levelReached, true, false, {}, {});
+    }
     currentLevel = environments.currentEnvironment;
     ShowTitle();
     Breadcrumb("Show Menu");

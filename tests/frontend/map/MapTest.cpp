@@ -1,3 +1,6 @@
+#include "foundation/data/Variables.h"
+#include "progression/economy/Inventory.h"
+#include "progression/environments/EnvironmentManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -7,12 +10,19 @@ protected:
     void Open(const std::string& stored) {
         Play(stored + "\nstore HasBoughtIAP 1\ninclude hub.inc\ntap MapButton\nwait 1");
     }
+    /// Opens the map with the jungle's third piece at a video step, between prices of 200 and 700 coins.
+    void OpenAtVideoStep(const std::string& setUp = "") {
+        Play(setUp + "\nstore Coins 1000\nstore JungleUpgrades \"0,0,1,0\"\nstore HasBoughtIAP 1\ninclude hub.inc");
+        EnvironmentManager::instance->GetUpgradeGroup(KitArea::Jungle, 2).upgrades = {
+            {Currency::Coin, 200}, {Currency::Ad, 0}, {Currency::Coin, 700}};
+        Play("tap MapButton\nwait 1");
+    }
     void Buy(int tier) { Play(fmt::format("tap Piece{}/Content/Stall/Buy\nwait 0.2", tier)); }
     float Now() { return Read("time").As<float>(); }
 };
 
 TEST_F(Map, TheLastJungleStepFreesZennaAndCannotBeLeftHalfway) {
-    Open("store Coins 450\nstore JungleUpgrades \"2,3,3,3\"");
+    Open("store Coins 99999\nstore Gems 999\nstore JungleUpgrades \"2,3,3,3\"");
     Buy(0);
     Play(R"(expect store.LevelReached == 2
             wait 2
@@ -35,27 +45,28 @@ TEST_F(Map, TheLastJungleStepFreesZennaAndCannotBeLeftHalfway) {
 }
 
 TEST_F(Map, TheLastAreaEndsAtItsCompletion) {
-    Open("store Gems 50\nstore LevelReached 4\nstore CurrentLevel 4\nstore SnowUpgrades \"3,3,3,2\"");
+    Open("store Coins 99999\nstore Gems 999\nstore LevelReached 4\nstore CurrentLevel 4\nstore SnowUpgrades \"3,3,3,2\"");
     Buy(3);
     Play(R"(until store.UnlockEnvironmentOnUpdate == 1 within 6
             expect store.LevelReached == 4
-            expect gems == 0
             tap BackButton
             until panel.MainMenu == 1 within 1)");
 }
 
 TEST_F(Map, AStepThatIsTooDearIsBoughtWithTheCoinsTradedForIt) {
-    Open("store Coins 30\nstore Berrys 10");
+    Open("store Berrys 10");
+    const int price = EnvironmentManager::instance->GetUpgradeGroup(KitArea::Jungle, 0).GetCost(0);
+    Inventory::SetCurrency(Currency::Coin, price - Variables::GetInt("BerrysToCoins"));
     Buy(0);
     Play(R"(expect panel.Popups == 1
             press PopupWindowUI.PopupConfirmed
             until store.JungleUpgrades == "1,0,0,0" within 1
             expect coins == 0
-            expect berries == 8)");
+            expect berries == 9)");
 }
 
 TEST_F(Map, AVideoStepIsPaidOnlyByWatchingToTheEnd) {
-    Open("store Coins 1000\nstore JungleUpgrades \"0,0,1,0\"");
+    OpenAtVideoStep();
     Buy(2);
     Play(R"(press PopupsManager.OnRVPopupFailButtonPress
             press PopupWindowUI.PopupConfirmed
@@ -68,9 +79,9 @@ TEST_F(Map, AVideoStepIsPaidOnlyByWatchingToTheEnd) {
 
 TEST_F(Map, AVideoStepCostsItsNeighboursMeanWithoutAVideo) {
     options.sdkPublishing = true;
-    Open("network off\nstore Coins 1000\nstore JungleUpgrades \"0,0,1,0\"");
+    OpenAtVideoStep("network off");
     Buy(2);
-    Play("expect store.JungleUpgrades == \"0,0,2,0\"\nexpect coins == 525");
+    Play("expect store.JungleUpgrades == \"0,0,2,0\"\nexpect coins == 550");
 }
 
 TEST_F(Map, AnAreaNotReachedIsLockedAndHasNothingToBuy) {

@@ -6,7 +6,9 @@
 #include "frontend/menu/TipContainer.h"
 #include "frontend/menu/UIEnvironmentUnlockScreen.h"
 #include "frontend/menu/UIMenuScreen.h"
+#include "progression/economy/Inventory.h"
 #include "support/GameTest.h"
+#include "ui/framework/PanelManager.h"
 
 #include <set>
 
@@ -40,7 +42,8 @@ TEST_F(Hub, PagesToALockedAreaWithItsCaptiveAndBack) {
 }
 
 TEST_F(Hub, BerriesUnlockTheNextAreaOrLeadToTheStore) {
-    Open("store Berrys 125");
+    Open();
+    Inventory::SetCurrency(Currency::Berry, Variables::GetInt("CostToUnlockCity") + 5);
     Play(R"(swipe left
             wait 1
             press UIEnvironmentUnlockScreen.UnlockNextEnvironment
@@ -72,6 +75,21 @@ TEST_F(Hub, SellsNothingBeyondTheLastArea) {
             expect active.Shortcut == 0)");
     UIEnvironmentUnlockScreen::instance->UnlockNextEnvironment();
     Play("wait 1\nexpect berries == 999\nexpect panel.CityUnlock == 1");
+}
+
+TEST_F(Hub, NeverOffersARunInALockedArea) {
+    Open();
+    Play("swipe left\nwait 1");
+    PanelManager::Instance->EnableOnlyScreen(PanelID::Chests);
+    Play(R"(wait 1
+            key escape
+            wait 1
+            expect panel.MainMenu == 1
+            expect active.CharacterPreviewArea/Jungle == 1
+            expect active.MenuDravik == 1
+            tap PlayButton
+            swipe left
+            expect panel.CityUnlock == 0)");
 }
 
 TEST_F(Hub, RunsInTheAreaOnShowWhateverAChallengeLeftBehind) {
