@@ -119,11 +119,7 @@ void Playtest::Listen() {
         }
     });
     Audio::played.Subscribe(this, [this](std::string_view name) { ++tallies[fmt::format("sounds.{}", name)]; });
-    Audio::unknownEvent.Subscribe(this, [this, noteFault](std::string_view name) {
-        if (Audio::Categories().empty()) {
-            ++tallies[fmt::format("sounds.{}", name)];
-            return;
-        }  // NOSOUNDS
+    Audio::unknownEvent.Subscribe(this, [noteFault](std::string_view name) {
         noteFault(fmt::format("the game played the unknown sound event '{}'", name));
     });
 }
