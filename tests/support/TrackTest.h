@@ -11,7 +11,6 @@
 /// A real run, on a track that the test can cut down beforehand and furnish as it goes.
 class TrackTest : public GameTest {
 protected:
-    TrackTest() { options.keepGoing = true; }
     void OpenHub() { Play("include hub.inc"); }
     /// The shipped templates, which a test may change between `OpenHub` and `StartRun`.
     static PathKitSet& EndlessSet();
