@@ -1,3 +1,4 @@
+#include "engine/audio/SoundEvent.h"
 #include "engine/physics/Collider.h"
 #include "hazards/obstacles/Obstacle.h"
 #include "hazards/pickups/BoostPad.h"
@@ -26,6 +27,17 @@ protected:
         EXPECT_GT(glm::distance(ChaseCam::instance->CurrentCameraPosition(), eye), 5);
         SecondsUntil([] { return !Runner().isPlayingPerkIntro; }, 2);
         EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    /// A perk holds all music. Unlike a loop, a sting shows when it is let go: it comes to its end.
+    static constexpr std::string_view sting = "Music_Gameplay_EndSting";
+    static void PlaySting() {
+        Resources::Load<SoundEvent>(sting)->category = "Music";
+        Audio::Play(sting);
+    }
+    void ExpectMusicToGoOn() {
+        EXPECT_TRUE(Audio::IsPlaying(sting));
+        SecondsUntil([] { return !Audio::IsPlaying(sting); }, 6);
     }
 
     static bool Visible() { return Runner().costumeCont->currentCostume->mesh->Active(); }
@@ -129,11 +141,12 @@ TEST_F(Abilities, ARiderIsFasterAndTallerAndKeepsToTheGround) {
 
 TEST_F(Abilities, ARideCutShortLeavesNothingBehind) {
     StartRun(CharacterType::Tobbel);
+    PlaySting();
     TakePerk();
     Runner().PickupPowerupItem();
     EXPECT_FALSE(Audio::IsPlaying("Pickup_AnimalRide_Running_Lp"));
     EXPECT_FALSE(Audio::IsPlaying("Pickup_AnimalRide_Active_Lp"));
-    EXPECT_TRUE(Audio::IsPlaying("Music_Gameplay"));
+    ExpectMusicToGoOn();
 
     Runner().EndPowerupItem(0);
     Pass(0.5f);
@@ -150,6 +163,7 @@ TEST_F(Abilities, BoostLanesCarryIlvaneAtABoundedSpeedAndGoWithHerPerk) {
     StartRun(CharacterType::Ilvane);
     const Ref<Object> ramp = Place("GeometryRamp", 20);
     EXPECT_FALSE(ramp->Active());
+    PlaySting();
     TakePerk();
     ASSERT_TRUE(ramp->Active());
 
@@ -172,7 +186,7 @@ TEST_F(Abilities, BoostLanesCarryIlvaneAtABoundedSpeedAndGoWithHerPerk) {
     ramp->SetActive(true);
     Runner().EndPerks();
     EXPECT_FALSE(ramp->Active());
-    EXPECT_TRUE(Audio::IsPlaying("Music_Gameplay"));
+    ExpectMusicToGoOn();
 }
 
 }  // namespace

@@ -583,6 +583,7 @@ private:
     void PresentDeath(std::optional<DeathAnims> deathAnimOverride);
     Sequence DieOnLanding();
     void UpdateDeathSlide();
+    Sequence RestartMusic();
     void ChooseRestartNodes();
     Ref<Waypoint> ContinueNodeOfKit() const;
     Ref<Waypoint> LaneWithPathAhead() const;

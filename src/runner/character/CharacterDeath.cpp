@@ -178,8 +178,16 @@ void Character::Revive() {
     currentState = CharacterState::Running;
     ResetLaneState();
     SetInvincible(continueInvincibilityDuration, InvincibilityState::FlashOn);
-    After(Frames(2), [] { PlayUnlessPlaying(MusicOfCurrentMode()); });
+    Start(RestartMusic());
     AimCameraAfterRevive(*deathNode, deathPosition.y);
+}
+
+Sequence Character::RestartMusic() {
+    co_await Frames(2);
+    co_await While(HasAnyPerk);  // A perk has a tune of its own.
+    if (currentState != CharacterState::Dead) {
+        PlayUnlessPlaying(MusicOfCurrentMode());
+    }
 }
 
 void Character::ChooseRestartNodes() {
