@@ -112,4 +112,10 @@ TEST_F(ModelsTest, TheBakeNamesWhatIsWrong) {
     }
 }
 
+TEST_F(ModelsTest, InkIsALargerCopyThatFacesInwards) {
+    const MeshData mesh = Bake(R"({shapes: [{box: 2, ink: [0.1, "#000000"]}]})");
+    EXPECT_NEAR(mesh.Extent().max.x, 1.1f, 0.001f);
+    EXPECT_NEAR(Volume(mesh), 2 * 2 * 2 - 2.2f * 2.2f * 2.2f, 0.01f);
+}
+
 }  // namespace
