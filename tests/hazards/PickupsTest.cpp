@@ -73,7 +73,7 @@ TEST_F(Pickups, TheFifthPartStartsACarThatSmashesItsWayToTheNearestMarker) {
 
     PlaceObstacle("Wall", 30);
     SecondsUntil([] { return !Runner().isInPowerup; });
-    EXPECT_NEAR(Runner().groundPos.z, endZ + 0.3, 0.35);
+    EXPECT_NEAR(Runner().artContainer->Position().z, endZ + 0.3, 0.35);
     EXPECT_GT(Inventory::coinsThisRound, 0);
     EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }), 2, 0.05);
 }
