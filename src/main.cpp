@@ -63,8 +63,8 @@ void Play() {
         GameLoop::Frame(seconds, window.Minimised() ? nullptr : Graphics::Draw);
     }
 
-    GameLoop::Quit();
     Audio::Close();
+    GameLoop::Quit();
     Graphics::Close();
 }
 

@@ -57,7 +57,8 @@ void StopWhere(Predicate matches) {
 
 void SetCategoryPaused(std::string_view category, bool paused) {
     for (Voice& voice : voices) {
-        if (voice.event && voice.event->category == category && std::exchange(voice.paused, paused) != paused && mixer) {
+        if (voice.event && voice.event->category == category && std::exchange(voice.paused, paused) != paused &&
+            mixer) {
             mixer->SetPaused(voice.channel, paused);
         }
     }
@@ -73,7 +74,8 @@ int NextVariation(const SoundEvent& event, int last) {
 
 /// Stops what the event displaces, and answers whether it needs a new voice.
 bool MakeRoom(const SoundEvent& event, const std::optional<Ref<Object>>& holder) {
-    StopWhere([&](const Voice& voice) { return Contains(event.stops, voice.event->name); });
+    StopWhere(
+        [&](const Voice& voice) { return voice.event.Get() != &event && Contains(event.stops, voice.event->name); });
     int playing = 0;
     for (const Voice& voice : voices) {
         if (voice.event.Get() == &event) {
@@ -125,7 +127,18 @@ std::vector<Ref<SoundEvent>> AllEvents() {
 
 bool Audio::Open(Output output) {
     mixer = Mixer::Open(output == Output::Loopback, sampleRate);
-    return mixer != nullptr;
+    if (!mixer) {
+        return false;
+    }
+    // The mixer reads these where they lie, so it is closed before the resources are.
+    std::vector<const Mixer::Recording*> recordings;
+    for (const Ref<SoundEvent> event : AllEvents()) {
+        for (const SoundEvent::Variation& variation : event->variations) {
+            recordings.push_back(&variation.data.Data());
+        }
+    }
+    mixer->Load(std::move(recordings));
+    return true;
 }
 
 void Audio::Close() {
@@ -154,7 +167,8 @@ void Audio::Stop(std::string_view event, Ref<Object> attachedTo) {
 }
 
 bool Audio::IsPlaying(std::string_view event) {
-    return std::any_of(voices.begin(), voices.end(), [event](const Voice& v) { return v.event && v.event->name == event; });
+    return std::any_of(voices.begin(), voices.end(),
+                       [event](const Voice& v) { return v.event && v.event->name == event; });
 }
 
 void Audio::RestartSeries(std::string_view event) {
@@ -210,4 +224,7 @@ void Audio::Update() {
         const bool holderGone = voice.holder && !(*voice.holder && (*voice.holder)->ActiveInScene());
         return voice.event->loop ? holderGone : voice.secondsLeft <= 0;
     });
+    if (mixer) {
+        mixer->Update();
+    }
 }

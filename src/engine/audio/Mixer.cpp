@@ -6,7 +6,7 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Math.h"
 
 namespace {
@@ -32,6 +32,35 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
+/// A new OpenAL buffer, or 0 for a damaged recording. Safe on any thread.
+ALuint Decode(std::span<const uint8_t> recording) {
+    MemoryFile memory{recording};
+    SF_VIRTUAL_IO io{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    if (!file) {
+        return 0;
+    }
+    std::vector<short> samples(info.frames * info.channels);
+    samples.resize(sf_read_short(file, samples.data(), std::ssize(samples)));
+    sf_close(file);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), info.samplerate);
+    return buffer;
+}
+
+bool IsReady(const std::shared_future<ALuint>& buffer) {
+    return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool IsInState(ALuint source, ALint wanted) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == wanted;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(bool loopback, int sampleRate) {
@@ -39,66 +68,77 @@ std::unique_ptr<Mixer> Mixer::Open(bool loopback, int sampleRate) {
     if (!device) {
         return nullptr;
     }
-    const ALCint loopbackFormat[] = {ALC_FREQUENCY,        sampleRate,     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
-    ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : nullptr);
+    // Only speakers get a limiter, so that a recording shows the mix as it is.
+    const ALCint speakerFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint loopbackFormat[] = {ALC_FREQUENCY,
+                                     sampleRate,
+                                     ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_FALSE,
+                                     0};
+    ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : speakerFormat);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;
     }
     alcMakeContextCurrent(context);
-    return std::unique_ptr<Mixer>(new Mixer(device, context));
+    return std::unique_ptr<Mixer>(new Mixer(device, context, loopback));
 }
 
 Mixer::~Mixer() {
-    alDeleteSources(Count(released), released.data());
+    decoder = {};
+    for (const Ending& ending : endings) {
+        alDeleteSources(1, &ending.channel);
+    }
     for (const auto& [recording, buffer] : buffers) {
-        alDeleteBuffers(1, &buffer);
+        if (IsReady(buffer)) {
+            alDeleteBuffers(1, &buffer.get());
+        }
     }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
     alcCloseDevice(device);
 }
 
-unsigned Mixer::Prepare(const std::vector<uint8_t>& recording) {
-    const auto [entry, fresh] = buffers.emplace(&recording, 0);
-    if (!fresh) {
-        return entry->second;
+void Mixer::Load(std::vector<const Recording*> recordings) {
+    std::stable_sort(recordings.begin(), recordings.end(), [](auto* a, auto* b) { return a->size() < b->size(); });
+    for (const Recording* recording : recordings) {
+        jobs.emplace_back([recording] { return Decode(*recording); });
+        buffers[recording] = jobs.back().get_future();
     }
-    MemoryFile memory{recording};
-    SF_VIRTUAL_IO io{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-    if (!file) {
-        Log::Warning("A sound could not be decoded: {}", sf_strerror(nullptr));
-        return 0;
-    }
-    std::vector<short> samples(info.frames * info.channels);
-    samples.resize(sf_read_short(file, samples.data(), std::ssize(samples)));
-    sf_close(file);
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), info.samplerate);
-    return entry->second;
+    decoder = std::jthread([this](std::stop_token stop) {
+        for (size_t i = 0; i < jobs.size() && !stop.stop_requested(); ++i) {
+            jobs[i]();
+        }
+    });
 }
 
-Mixer::Channel Mixer::Play(const std::vector<uint8_t>& recording, float gain, float pitch, bool loop) {
-    std::erase_if(released, [](Channel old) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(old, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) {
-            alDeleteSources(1, &old);
-        }
-        return state != AL_PLAYING;
-    });
+Mixer::Channel Mixer::Play(const Recording& recording, float gain, float pitch, bool loop) {
     Channel channel = 0;
     alGenSources(1, &channel);
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(Prepare(recording)));
     alSourcei(channel, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(channel, AL_PITCH, pitch);
     SetGain(channel, gain);
-    alSourcePlay(channel);
+    waiting[channel] = {buffers.at(&recording)};
+    StartWhatIsDecoded();
     return channel;
+}
+
+void Mixer::StartWhatIsDecoded() {
+    std::erase_if(waiting, [this](const auto& entry) {
+        const auto& [channel, start] = entry;
+        // A loopback mix waits for the decoder, so that it comes out the same every time.
+        if (start.paused || !(loopback || IsReady(start.buffer))) {
+            return false;
+        }
+        alSourcei(channel, AL_BUFFER, static_cast<ALint>(start.buffer.get()));
+        alSourcePlay(channel);
+        return true;
+    });
 }
 
 void Mixer::SetGain(Channel channel, float gain) {
@@ -106,20 +146,37 @@ void Mixer::SetGain(Channel channel, float gain) {
 }
 
 void Mixer::SetPaused(Channel channel, bool paused) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(channel, AL_SOURCE_STATE, &state);
-    if (paused) {
+    if (const auto start = waiting.find(channel); start != waiting.end()) {
+        start->second.paused = paused;
+    } else if (paused) {
         alSourcePause(channel);
-    } else if (state == AL_PAUSED) {
+    } else if (IsInState(channel, AL_PAUSED)) {
         alSourcePlay(channel);
     }
 }
 
 void Mixer::Release(Channel channel, bool cut) {
-    if (cut) {
-        alSourceStop(channel);
-    }
-    released.push_back(channel);
+    waiting.erase(channel);
+    endings.push_back({channel, cut});
+}
+
+void Mixer::Update() {
+    // Stopping in mid-wave would click.
+    constexpr float fadePerFrame = 0.4f;
+    constexpr float inaudible = 0.002f;
+    StartWhatIsDecoded();
+    std::erase_if(endings, [this](const Ending& ending) {
+        float gain = 0;
+        alGetSourcef(ending.channel, AL_GAIN, &gain);
+        if (gain < inaudible || !IsInState(ending.channel, AL_PLAYING)) {
+            alDeleteSources(1, &ending.channel);
+            return true;
+        }
+        if (ending.cut) {
+            SetGain(ending.channel, gain * fadePerFrame);
+        }
+        return false;
+    });
 }
 
 void Mixer::Render(std::span<float> stereo) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 struct ALCcontext_struct;
@@ -13,27 +15,49 @@ struct ALCdevice_struct;
 class Mixer {
 public:
     using Channel = unsigned;  ///< 0 is none.
+    using Recording = std::vector<uint8_t>;
 
     /// Null when there is no device.
     static std::unique_ptr<Mixer> Open(bool loopback, int sampleRate);
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
-    /// The recording must stay where it is for as long as the mixer lives.
-    Channel Play(const std::vector<uint8_t>& recording, float gain, float pitch, bool loop);
-    /// Decodes ahead of time, so that the first play costs nothing.
-    unsigned Prepare(const std::vector<uint8_t>& recording);
+    /// Starts decoding all that will ever be played, on another thread and the shortest first. Called once. The
+    /// recordings must stay where they are for as long as the mixer lives.
+    void Load(std::vector<const Recording*> recordings);
+    /// A recording that is not decoded yet starts as soon as it is; the frame does not wait for it.
+    Channel Play(const Recording& recording, float gain, float pitch, bool loop);
     void SetGain(Channel channel, float gain);
     void SetPaused(Channel channel, bool paused);
-    /// Gives the channel up. Unless it is cut, what it is playing rings out.
+    /// Gives the channel up. What it is playing rings out, or if it is cut, fades within a few frames.
     void Release(Channel channel, bool cut);
+    void Update();
     void Render(std::span<float> stereo);
 
 private:
-    Mixer(ALCdevice_struct* device, ALCcontext_struct* context) : device(device), context(context) {}
+    using Buffer = std::shared_future<unsigned>;
+
+    struct Start {
+        Buffer buffer;
+        bool paused = false;
+    };
+
+    struct Ending {
+        Channel channel = 0;
+        bool cut = false;
+    };
+
+    Mixer(ALCdevice_struct* device, ALCcontext_struct* context, bool loopback)
+        : device(device), context(context), loopback(loopback) {}
+
+    void StartWhatIsDecoded();
 
     ALCdevice_struct* device;
     ALCcontext_struct* context;
-    std::map<const void*, unsigned> buffers;
-    std::vector<Channel> released;
+    bool loopback;
+    std::vector<std::packaged_task<unsigned()>> jobs;
+    std::map<const Recording*, Buffer> buffers;
+    std::map<Channel, Start> waiting;
+    std::vector<Ending> endings;
+    std::jthread decoder;
 };

@@ -27,8 +27,8 @@ public:
     Order order = Order::Random;
     bool loop = false;  ///< A loop plays once at a time for each object.
     float volume = 1;
-    float pitchSpread = 0;  ///< Each play is up to this share higher or lower.
-    float minInterval = 0;  ///< Real seconds.
-    int maxVoices = 4;      ///< Beyond this the oldest gives way.
-    std::vector<std::string> stops;
+    float pitchSpread = 0;           ///< Each play is up to this share higher or lower.
+    float minInterval = 0;           ///< Real seconds.
+    int maxVoices = 4;               ///< Beyond this the oldest gives way.
+    std::vector<std::string> stops;  ///< It never stops itself, so rivals can share one list.
 };

@@ -55,6 +55,8 @@ void UnloadIfArea(BundleTypes bundle) {
 
 void LoadManager::LoadScene(std::string sceneToLoad) {
     Audio::StopCategory("Music");
+    // A run left from the pause screen may still have an engine or a booster humming.
+    Audio::StopCategory("SFX_LoopedSounds");
     OTAManager::instance->Start(DelayedLoadScene(std::move(sceneToLoad)));
 }
 

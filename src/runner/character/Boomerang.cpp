@@ -1,7 +1,6 @@
 #include "runner/character/Boomerang.h"
 
 #include "engine/Engine.h"
-#include "engine/audio/PlayUnlessPlaying.h"
 #include "engine/physics/Physics.h"
 #include "foundation/core/Global.h"
 #include "hazards/obstacles/Obstacle.h"
@@ -68,7 +67,7 @@ void Boomerang::Init(Ref<Character> ownerCharacter) {
     instance = this;
     thrower = ownerCharacter;
     Audio::PauseCategory("Music");
-    PlayUnlessPlaying("Pickup_Boom_Active_Lp");
+    Audio::Play("Pickup_Boom_Active_Lp");
 
     Hover();
     idleTime = delayBetweenAutoThrow;

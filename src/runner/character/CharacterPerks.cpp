@@ -50,7 +50,7 @@ float MountType(Obstacle::AnimalType animal) {
 /// A perk's own loop plays in place of the music.
 void StartPerkMusic(std::string_view loop) {
     Audio::PauseCategory("Music");
-    PlayUnlessPlaying(loop);
+    Audio::Play(loop);
 }
 
 void StopPerkMusic(std::string_view loop) {

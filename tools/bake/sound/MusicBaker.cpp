@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float defaultLevel = -25;
+constexpr float defaultLevel = -28;
 constexpr double beatsInBar = 4;
 constexpr double ringSeconds = 3;
 constexpr float hallSeconds = 1.5f;

@@ -1,0 +1,128 @@
+#include <sndfile.h>
+
+#include <regex>
+
+#include "bake/Files.h"
+#include "bake/sound/Signal.h"
+#include "engine/audio/SoundEvent.h"
+#include "engine/core/Strings.h"
+#include "foundation/boot/LoadManager.h"
+#include "foundation/core/Global.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The left channel.
+Signal ReadSoundFile(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    Signal interleaved(info.frames * info.channels), left;
+    sf_read_float(file, interleaved.data(), std::ssize(interleaved));
+    sf_close(file);
+    for (size_t i = 0; i < interleaved.size(); i += info.channels) {
+        left.push_back(interleaved[i]);
+    }
+    return left;
+}
+
+using ShippedSoundTest = EngineTest;
+
+TEST_F(ShippedSoundTest, EveryNameInTheCodeIsAnEvent) {
+    OpenShippedContent();
+    // Whatever is passed to the player, and whatever is kept in a constant and named as the events are.
+    const std::regex literal(R"re((?:Audio::(?:Play|Stop|IsPlaying)|PlayUnlessPlaying)\("(\w+)")re"
+                             R"re(|"((?:SFX|UI|Amb|Music|Pickup|Powerup|Anim|Bike)_\w+)")re");
+    const std::vector<std::string> categories = Audio::Categories();
+    int found = 0;
+    for (const std::filesystem::path& file : FilesAt(ProjectFolder() / "src")) {
+        for (const std::string& line : Split(ReadFile(file), "\n")) {
+            if (line.find('"') == std::string::npos || line.starts_with('#') ||
+                line.find(".Method(") != std::string::npos) {
+                continue;
+            }
+            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match, ++found) {
+                const std::string name = match->str(1) + match->str(2);
+                EXPECT_TRUE(Resources::Load<SoundEvent>(name) || Contains(categories, name)) << name << " in " << file;
+            }
+        }
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_FALSE(Resources::Load<SoundEvent>("Powerup_Tickdown")->loop) << "a broken shield never stops it";
+}
+
+TEST_F(ShippedSoundTest, NoLoopHasAGapOrAJumpAtItsSeam) {
+    OpenShippedContent();
+    const std::string path = TemporaryFolder() / "loop.ogg";
+    for (const std::string& name : Resources::Main()->NamesOfType("SoundEvent")) {
+        const Ref<SoundEvent> event = Resources::Load<SoundEvent>(name);
+        if (!event->loop) {
+            continue;
+        }
+        const Value::Bytes& bytes = event->variations[0].data.Data();
+        WriteFile(path, std::string(bytes.begin(), bytes.end()));
+        const Signal loop = ReadSoundFile(path);
+        ASSERT_EQ(loop.size(), SampleCount(event->variations[0].seconds)) << name;
+
+        const auto reach = static_cast<ptrdiff_t>(SampleCount(0.01));
+        const Signal before(loop.end() - reach, loop.end()), after(loop.begin(), loop.begin() + reach);
+        float steepest = 0;
+        for (ptrdiff_t i = 1; i < reach; ++i) {
+            steepest = std::max({steepest, std::abs(before[i] - before[i - 1]), std::abs(after[i] - after[i - 1])});
+        }
+        EXPECT_LT(std::abs(after.front() - before.back()), 1.5f * steepest) << name;
+        if (event->category == "Music" || event->category == "SFX_Amb") {
+            EXPECT_GT(std::min(Peak(before), Peak(after)), 0.02f * Peak(loop)) << name;
+        }
+    }
+}
+
+/// Records a walk through the menus and the start of a run.
+class MixTest : public GameTest {
+protected:
+    Signal Record(bool music, bool sound) {
+        options.audioFile = TemporaryFolder() / "mix.wav";
+        Play(fmt::format("store MusicOn {}\n store SoundOn {}", music ? 1 : -1, sound ? 1 : -1));
+        Play(R"(include hub.inc
+                tap SettingsButton
+                wait 0.5
+                key escape
+                press UIMenuScreen.StartLevel 0
+                until runner.state == Running
+                autopilot on
+                wait 12
+                expect sounds.SFX_Pickup_Coin > 0
+                expect sounds.SFX_Footsteps_Generic > 0
+                quit)");
+        return ReadSoundFile(options.audioFile);
+    }
+
+    /// Between the loudest moments of the music and those of the effects.
+    const float divide = FromDecibels(-22);
+};
+
+TEST_F(MixTest, EverythingTogetherDoesNotClip) {
+    EXPECT_THAT(Peak(Record(true, true)), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.9f)));
+}
+
+TEST_F(MixTest, TheMusicAloneStaysLow) {
+    EXPECT_THAT(PeakLoudness({Record(true, false)}), testing::AllOf(testing::Gt(divide / 4), testing::Lt(divide)));
+}
+
+TEST_F(MixTest, TheEffectsAloneRiseAboveIt) {
+    EXPECT_GT(PeakLoudness({Record(false, true)}), divide);
+}
+
+TEST_F(MixTest, BothSwitchesOffIsSilence) {
+    const Signal mix = Record(false, false);
+    ASSERT_FALSE(mix.empty());
+    EXPECT_EQ(Peak(mix), 0);
+}
+
+TEST_F(GameTest, LeavingARunEndsItsLoops) {
+    Play("include run.inc");
+    Audio::Play("Bike_Engine_Loop_Lp");
+    LoadManager::LoadScene(Global::sceneNameMenu);
+    Play("until scene == MainMenu\n expect playing.Bike_Engine_Loop_Lp == 0");
+}
+
+}  // namespace
