@@ -276,7 +276,7 @@ TEST_F(TrackBuilder, LeavesNothingBehindOnAReusedKit) {
     RunTo(1800);
     const size_t laid = okits.front().kit->okitItems.size() + okits.front().kit->pickups.size();
     for (const Ref<PathKit> kit : Chain()) {
-        constexpr size_t ownChildren = 4;
+        const size_t ownChildren = KitTemplate("MeadowKit").Owner()->Children().size() + 1;  // Its art is added.
         EXPECT_LE(kit->Owner()->Children().size(), ownChildren + laid);
     }
 }
