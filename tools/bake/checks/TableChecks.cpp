@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "bake/Baker.h"
 #include "bake/OpenedBundle.h"
 #include "engine/Engine.h"
@@ -155,6 +157,27 @@ void CheckDataTables() {
     }
 }
 
+/// The "[0]" markers and the markup tags of a text. They are sorted, as a translation may put them in another order.
+std::vector<std::string> MarkersOf(const std::string& text) {
+    static const std::regex marker(R"(\[\d+\]|<[^>]+>)");
+    std::vector<std::string> markers(std::sregex_token_iterator(text.begin(), text.end(), marker), {});
+    std::ranges::sort(markers);
+    return markers;
+}
+
+void CheckTranslations(LocIDs id, const LocManager::LanguageStrings& cells) {
+    const std::vector<std::string> english = MarkersOf(At(cells, LocLanguages::English));
+    for (const LocLanguages language : EnumValues<LocLanguages>()) {
+        const std::string& text = At(cells, language);
+        if (text.find_first_not_of(' ') == std::string::npos) {
+            Log::Error("{} has no {} text", id, language);
+        } else {
+            Require(MarkersOf(text) == english, "the {} text of {} must have the placeholders of the English: {}",
+                    language, id, english.empty() ? "none" : Join(english, " "));
+        }
+    }
+}
+
 void CheckTexts() {
     const std::string& table = Resources::Load<TextAsset>(LocManager::locFileName)->text;
     const std::vector<LocManager::LanguageStrings> texts = LocManager::Parse(table);
@@ -168,7 +191,7 @@ void CheckTexts() {
         if (key != EnumName(id)) {
             throw Error("line {} is {}, where LocIDs.h has {}", ToInt(id), key, id);
         }
-        Require(!At(texts, ToInt(id) - 1).front().empty(), "{} has no English text", id);
+        CheckTranslations(id, At(texts, ToInt(id) - 1));
     }
 }
 
