@@ -135,9 +135,9 @@ TEST_F(SceneChangeTest, AnotherAreaIsSwappedInBeforeItsRunAndARestartLoadsNothin
 }
 
 TEST_F(SceneChangeTest, TheMusicStopsAtOnce) {
-    Play("include hub.inc\n until playing.Music_HUB == 1 within 5");
+    Play("include hub.inc\n until playing.Music_Splash == 1 within 5");
     LoadManager::LoadScene("Game_Endless");
-    Play("expect playing.Music_HUB == 0");
+    Play("expect playing.Music_Splash == 0");
 }
 
 TEST_F(SceneChangeTest, TheIntroPanPlaysOnlyOnTheFirstVisitToTheMenu) {
