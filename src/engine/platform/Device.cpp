@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -48,8 +49,9 @@ Device::Facts Device::Detect() {
 }
 
 void Device::OpenUrl(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
-        Log::Warning("Not opening '{}': it is neither a web nor a mail address", url);
+    constexpr std::string_view schemes[] = {"https://", "http://", "mailto:", "market://"};
+    if (std::ranges::none_of(schemes, [&url](std::string_view scheme) { return url.starts_with(scheme); })) {
+        Log::Warning("Not opening '{}': it is not a web, mail or store address", url);
     } else if (facts.openUrl) {
         facts.openUrl(url);
     }

@@ -133,6 +133,8 @@ void RewardsManager::PayDay(const DailyReward& reward) {
     Inventory::AddCurrency(reward.type, amount);
     ++totalDaysClaimed;
     nextClaim = Device::Now().AddHours(hoursBetweenClaims);
+    // The claim is stored at once, so what it paid must be too.
+    Inventory::SaveInventoryState();
     SaveToPlayerPrefs();
 }
 

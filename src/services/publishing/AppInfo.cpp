@@ -2,6 +2,15 @@
 
 #include "BuildSettings.h"
 
+AppInfo::Addresses AppInfo::addresses{
+    .privacyPolicy = WILDTRAIL_PRIVACY_POLICY_URL,
+    .termsOfUse = WILDTRAIL_TERMS_OF_USE_URL,
+    .partners = WILDTRAIL_PARTNERS_URL,
+    .partnerData = WILDTRAIL_PARTNER_DATA_URL,
+    .supportEmail = WILDTRAIL_SUPPORT_EMAIL,
+    .appLookup = WILDTRAIL_APP_LOOKUP_URL,
+};
+
 bool AppInfo::UsesPublisherSdk() {
     return WILDTRAIL_PUBLISHER_SDK;
 }
@@ -16,16 +25,4 @@ std::string AppInfo::ProductId(std::string_view itemKey) {
 
 std::string AppInfo::ItemKey(std::string_view productId) {
     return std::string(productId.substr(productId.find_last_of("._") + 1));
-}
-
-std::string AppInfo::PrivacyPolicyUrl() {
-    return WILDTRAIL_PRIVACY_URL;
-}
-
-std::string AppInfo::TermsOfUseUrl() {
-    return WILDTRAIL_TERMS_URL;
-}
-
-std::string AppInfo::AppLookupUrl() {
-    return WILDTRAIL_LOOKUP_URL;
 }

@@ -6,6 +6,11 @@
 /// What stores and browsers know the game by. The values are build settings.
 class AppInfo {
 public:
+    /// Each is empty unless the build sets it.
+    struct Addresses {
+        std::string privacyPolicy, termsOfUse, partners, partnerData, supportEmail, appLookup;
+    };
+
     static constexpr char productName[] = "Wildtrail";
 
     static bool UsesPublisherSdk();
@@ -15,7 +20,5 @@ public:
     /// The way back: what follows the last "." or "_".
     static std::string ItemKey(std::string_view productId);
 
-    static std::string PrivacyPolicyUrl();
-    static std::string TermsOfUseUrl();
-    static std::string AppLookupUrl();
+    static Addresses addresses;
 };

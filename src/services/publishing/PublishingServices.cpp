@@ -44,11 +44,11 @@ void PublishingServices::ClearOnPurchaseComplete() {
 }
 
 void PublishingServices::ShowPrivacyPolicy() {
-    Device::OpenUrl(AppInfo::PrivacyPolicyUrl());
+    Device::OpenUrl(AppInfo::addresses.privacyPolicy);
 }
 
 void PublishingServices::ShowTermsOfUse() {
-    Device::OpenUrl(AppInfo::TermsOfUseUrl());
+    Device::OpenUrl(AppInfo::addresses.termsOfUse);
 }
 
 void PublishingServices::NotifyOnRemoteConsentModeReady(bool shouldShowConsentForm) {

@@ -36,7 +36,8 @@ void RateMe::InitRateMe() {
 Sequence RateMe::LookUpAppID(Ref<RateMe> self) {
     constexpr float retrySeconds = 30;
     while (Store::GetString(appIDPlayerPrefsKey).empty()) {
-        const auto request = Web::Get(fmt::format("{}?bundleId={}", AppInfo::AppLookupUrl(), AppInfo::Identifier()));
+        const auto request =
+            Web::Get(fmt::format("{}?bundleId={}", AppInfo::addresses.appLookup, AppInfo::Identifier()));
         co_await Until([request] { return request->done; });
         if (const auto id = request->error.empty() ? ReadTrackId(request->text) : std::nullopt) {
             Log::Info("APPid = " + *id);
@@ -45,8 +46,10 @@ Sequence RateMe::LookUpAppID(Ref<RateMe> self) {
             co_await Seconds(retrySeconds);
         }
     }
-    self->appID = Store::GetString(appIDPlayerPrefsKey);
-    self->initState = InitStates::Ready;
+    if (self) {
+        self->appID = Store::GetString(appIDPlayerPrefsKey);
+        self->initState = InitStates::Ready;
+    }
 }
 
 std::optional<std::string> RateMe::ReadTrackId(std::string_view reply) {

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/canvas/Label.h"
 #include "engine/platform/Device.h"
-#include "services/publishing/AppInfo.h"
 
 namespace {
 
@@ -87,8 +86,9 @@ void OpenLinkTMP::Describe(Schema<OpenLinkTMP>& schema) {
 REGISTER_TYPE(OpenLinkTMP);
 
 void OpenLinkTMP::OnCreate() {
-    links = {
-        {"we", AppInfo::PrivacyPolicyUrl()}, {"our partners", partnersUrl}, {"Google Privacy Page", partnerDataUrl}};
+    links = {{"we", AppInfo::addresses.privacyPolicy},
+             {"our partners", partnersUrl},
+             {"Google Privacy Page", partnerDataUrl}};
     if (!supportAddress.empty()) {
         links[supportAddress] = "mailto:" + supportAddress;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/PointerListener.h"
 #include "engine/scene/Component.h"
+#include "services/publishing/AppInfo.h"
 
 // Addresses are set for a build, and are empty by default. A button that has none hides itself.
 
@@ -20,8 +21,8 @@ public:
 private:
     void OnEnable() override;
 
-    std::string url_privacy;
-    std::string url_eula;
+    std::string url_privacy = AppInfo::addresses.privacyPolicy;
+    std::string url_eula = AppInfo::addresses.termsOfUse;
     std::string url_promotion;
 };
 
@@ -63,9 +64,9 @@ private:
     void OnCreate() override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    std::string partnersUrl;
-    std::string partnerDataUrl;
-    std::string supportAddress;
+    std::string partnersUrl = AppInfo::addresses.partners;
+    std::string partnerDataUrl = AppInfo::addresses.partnerData;
+    std::string supportAddress = AppInfo::addresses.supportEmail;
 
     std::map<std::string, std::string> links;
 };

@@ -69,6 +69,8 @@ TEST_F(DailyRewards, PaySixDaysApartThenALegendaryChest) {
     Play("key escape\nkey escape\nwait 0.5");
     EXPECT_EQ(daily.totalDaysClaimed, 1);
     EXPECT_EQ(Inventory::GetAmountOfCurrency(first.type), first.dailyAmounts[0]);
+    Inventory::Init();  // As after a crash: what was paid must have been saved with the claim.
+    EXPECT_EQ(Inventory::GetAmountOfCurrency(first.type), first.dailyAmounts[0]);
 
     for (int day = 1; day < 6; ++day) {
         Play("clock +1439m");

@@ -6,6 +6,9 @@
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/economy/Inventory.h"
+#include "progression/environments/EnvironmentManager.h"
+#include "progression/items/CharacterLevel.h"
+#include "progression/items/ItemSettings.h"
 #include "progression/missions/ChallengeRules.h"
 
 #include <set>
@@ -68,6 +71,22 @@ TEST_F(Missions, AnAchievementIsAnnouncedOnlyOnItsExactGoalAndSurvivesAnEmptyWal
     Play(
         "focus off\nexpect store.Coins == 0\nexpect store.AchievementsCurrentUnlocked_DefeatEnemies == 1\n"
         "expect store.AchievementsProgress_DefeatEnemies == 54");
+}
+
+TEST_F(Missions, TheShippedUpgradesSufficeForEveryTopTier) {
+    OpenHub();
+    int boostSteps = 0;
+    for (const CharacterType character : EnumValues<CharacterType>()) {
+        for (const CharacterItem& costume : Global::itemSettings->GetItemSet(character)) {
+            for (const BuffUpgrade& track : costume.boostCosts) {
+                boostSteps += Count(track.costs);
+            }
+        }
+    }
+    const auto topGoal = [](Achievements which) { return AchievementsStats::statsById[which].goals.back(); };
+    EXPECT_LE(topGoal(Achievements::ReachMultiplier), 1 + EnvironmentManager::instance->numberOfUpgrades);
+    EXPECT_LE(topGoal(Achievements::UpgradePerks), characterCount * CharacterLevel::maxLevels);
+    EXPECT_LE(topGoal(Achievements::UpgradeCostumes), boostSteps);
 }
 
 TEST(ChallengeRules, JudgeTimeTrialsDownwardsAndScoreAttacksUpwards) {

@@ -66,7 +66,8 @@ TEST_F(PublishingTest, EachPurchaseOfAPackGrantsItOnce) {
     EXPECT_EQ(transaction["shopID"].Text(), "dailyStore");
     EXPECT_EQ(transaction["buttonID"].Text(), "storeValuePack02");
     EXPECT_EQ(transaction["transactionType"].Text(), "PURCHASE");
-    EXPECT_EQ(transaction["productsSpent"].ToJson(), R"({"realCurrency":{"realCurrencyAmount":1,"realCurrencyType":"USD"}})");
+    EXPECT_EQ(transaction["productsSpent"].ToJson(),
+              R"({"realCurrency":{"realCurrencyAmount":1,"realCurrencyType":"USD"}})");
     EXPECT_FALSE(transaction["productsReceived"].Has("realCurrency"));
 }
 
@@ -133,6 +134,12 @@ TEST_F(PublishingTest, OnlySomePlacementsShowAnInterstitial) {
     EXPECT_EQ(Audio::GlobalVolume(), 1);
 }
 
+TEST_F(PublishingTest, OnlyAPageWithAnAddressHasAButton) {
+    AppInfo::addresses = {.termsOfUse = "https://example.com/terms"};
+    Play("include hub.inc\n tap SettingsButton\n press UISettings.ShowPrivacySettings");
+    Play("press OVIKPopUp.TermsOfUse\n until links == 1 within 1\n expect active.Window/Policy == 0");
+}
+
 TEST_F(PublishingTest, TheBannerIsWantedOnlyOnItsScreens) {
     const auto asks = [this](const std::string& request) {
         logLines.clear();
@@ -152,7 +159,8 @@ TEST_F(PublishingTest, OfflineTheLeaderboardAndVideosExplainThemselves) {
     options.sdkPublishing = true;
     Play("include hub.inc\n network off\n tap LeaderboardButton\n press SocialNotConnectedCanvas.OnClickClose");
     Play("until active.SocialNotConnectedCanvas == 0 within 1");
-    Controller::OnRVButtonPressWithConnectionPopups([this](bool reward) { followUps.push_back(reward ? "reward" : "none"); });
+    Controller::OnRVButtonPressWithConnectionPopups(
+        [this](bool reward) { followUps.push_back(reward ? "reward" : "none"); });
     AwaitResult();
     Dismiss("key escape");
     EXPECT_THAT(followUps, ElementsAre("none"));
@@ -163,7 +171,9 @@ TEST_F(PublishingTest, AchievementReportsAreMergedPacedAndFlushed) {
     Controller::instance->SendAllQueuedAchievemnts();
     logLines.clear();
     const auto reports = [this] {
-        return std::ranges::count_if(logLines, [](const std::string& line) { return line.find("achievementID = open_chests") != std::string::npos; });
+        return std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.find("achievementID = open_chests") != std::string::npos;
+        });
     };
     Controller::instance->ReportAchievementProgress(Achievements::OpenChests, 0, 1);
     Controller::instance->ReportAchievementProgress(Achievements::OpenChests, 1, 2);
@@ -184,7 +194,8 @@ TEST_F(PublishingTest, ErrorsAreReportedAndEventsCarryThePlayersState) {
     MissionManager& missions = *MissionManager::instance;
     missions.completedMissions = missions.MissionsForChest() - 1;
     AnalyticsManager::SendTaskStartedEvent();
-    EXPECT_EQ(sent.Last("taskStarted")["chestProgress"].Int(), 100 * missions.completedMissions / missions.MissionsForChest());
+    EXPECT_EQ(sent.Last("taskStarted")["chestProgress"].Int(),
+              100 * missions.completedMissions / missions.MissionsForChest());
     EXPECT_EQ(sent.Last("taskStarted")["environmentName"].Text(), "jungle");
 }
 
