@@ -82,6 +82,18 @@ float Label::FittedSize() {
     return Block(BoxFor(Rect::AreaOf(*Owner()).Size())).size;
 }
 
+bool Label::Overflows() {
+    const Vec2 box = BoxFor(Rect::AreaOf(*Owner()).Size());
+    const TextBlock& block = Block(box);
+    const Vec2 extent = block.Extent(lineSpacing) * block.size;
+    return extent.x > box.x || extent.y > box.y;
+}
+
+bool Label::LacksAGlyph() {
+    return std::ranges::any_of(Block(BoxFor(Rect::AreaOf(*Owner()).Size())).glyphs,
+                               [](const TextBlock::Glyph& glyph) { return glyph.face && glyph.id == 0; });
+}
+
 void Label::FitRect(std::optional<float> room) {
     roomInRow = room;
     Rect* rect = fit == Fit::None ? nullptr : Owner()->TryGet<Rect>();

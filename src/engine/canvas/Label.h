@@ -30,6 +30,9 @@ public:
     std::optional<std::string> LinkAt(Vec2 screenPosition);
     /// The size that the text is set in, after shrinking.
     float FittedSize();
+    /// Whether the text is larger than its rectangle, in spite of wrapping and shrinking.
+    bool Overflows();
+    bool LacksAGlyph();
 
     /// Sizes its rectangle as `fit` asks, to no more than `room` wide.
     void FitRect(std::optional<float> room = {});
