@@ -51,6 +51,12 @@ ALuint Decode(std::span<const uint8_t> recording) {
     return buffer;
 }
 
+/// Music and ambience, which would take some 60 MB if all were kept decoded.
+bool IsLong(const Mixer::Recording* recording) {
+    constexpr size_t longBytes = 100'000;
+    return recording->size() > longBytes;
+}
+
 bool IsReady(const std::shared_future<ALuint>& buffer) {
     return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -94,7 +100,7 @@ Mixer::~Mixer() {
         alDeleteSources(1, &ending.channel);
     }
     for (const auto& [recording, buffer] : buffers) {
-        if (IsReady(buffer)) {
+        if (IsLong(recording) || IsReady(buffer)) {
             alDeleteBuffers(1, &buffer.get());
         }
     }
@@ -105,6 +111,7 @@ Mixer::~Mixer() {
 
 void Mixer::Load(std::vector<const Recording*> recordings) {
     std::stable_sort(recordings.begin(), recordings.end(), [](auto* a, auto* b) { return a->size() < b->size(); });
+    std::erase_if(recordings, IsLong);
     for (const Recording* recording : recordings) {
         jobs.emplace_back([recording] { return Decode(*recording); });
         buffers[recording] = jobs.back().get_future();
@@ -123,7 +130,11 @@ Mixer::Channel Mixer::Play(const Recording& recording, float gain, float pitch, 
     alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(channel, AL_PITCH, pitch);
     SetGain(channel, gain);
-    waiting[channel] = {buffers.at(&recording)};
+    if (!buffers.contains(&recording)) {
+        buffers[&recording] = std::async(std::launch::async, Decode, std::span(recording));
+    }
+    playing[channel] = &recording;
+    waiting[channel] = {buffers[&recording]};
     StartWhatIsDecoded();
     return channel;
 }
@@ -170,12 +181,25 @@ void Mixer::Update() {
         alGetSourcef(ending.channel, AL_GAIN, &gain);
         if (gain < inaudible || !IsInState(ending.channel, AL_PLAYING)) {
             alDeleteSources(1, &ending.channel);
+            playing.erase(ending.channel);
             return true;
         }
         if (ending.cut) {
             SetGain(ending.channel, gain * fadePerFrame);
         }
         return false;
+    });
+    DropIdleLongRecordings();
+}
+
+void Mixer::DropIdleLongRecordings() {
+    std::erase_if(buffers, [this](const auto& entry) {
+        const auto plays = [&](const auto& channel) { return channel.second == entry.first; };
+        if (!IsLong(entry.first) || std::any_of(playing.begin(), playing.end(), plays) || !IsReady(entry.second)) {
+            return false;
+        }
+        alDeleteBuffers(1, &entry.second.get());
+        return true;
     });
 }
 

@@ -22,8 +22,8 @@ public:
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
-    /// Starts decoding all that will ever be played, on another thread and the shortest first. Called once. The
-    /// recordings must stay where they are for as long as the mixer lives.
+    /// Starts decoding the short recordings on another thread; a long one is decoded each time that it is played.
+    /// Called once. The recordings must stay where they are for as long as the mixer lives.
     void Load(std::vector<const Recording*> recordings);
     /// A recording that is not decoded yet starts as soon as it is; the frame does not wait for it.
     Channel Play(const Recording& recording, float gain, float pitch, bool loop);
@@ -51,12 +51,14 @@ private:
         : device(device), context(context), loopback(loopback) {}
 
     void StartWhatIsDecoded();
+    void DropIdleLongRecordings();
 
     ALCdevice_struct* device;
     ALCcontext_struct* context;
     bool loopback;
     std::vector<std::packaged_task<unsigned()>> jobs;
     std::map<const Recording*, Buffer> buffers;
+    std::map<Channel, const Recording*> playing;
     std::map<Channel, Start> waiting;
     std::vector<Ending> endings;
     std::jthread decoder;

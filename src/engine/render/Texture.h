@@ -15,15 +15,19 @@ public:
         Coverage  ///< One byte a pixel, drawn as white of that opacity.
     };
 
-    /// Reads `size` and `pixels` (RGBA bytes), and the flags `coverage`, `repeats` and `mipmaps` if they are there.
+    /// What a baked document holds as its `pixels`. They stay compressed in memory, and are unpacked for each use.
+    static std::vector<uint8_t> Compress(std::span<const uint8_t> pixels);
+
+    /// Reads `size` and `pixels`, and the flags `coverage`, `repeats` and `mipmaps` if they are there.
     void Load(const Value& document, const Loader& loader) override;
 
     IVec2 Size() const { return size; }
     /// Without `newPixels` it is transparent all over.
-    void Reset(IVec2 newSize, Format newFormat, std::vector<uint8_t> newPixels = {});
+    void Reset(IVec2 newSize, Format newFormat, const std::vector<uint8_t>& newPixels = {});
     /// Replaces a block of pixels, given row by row without gaps.
     void Write(IVec2 corner, IVec2 blockSize, std::span<const uint8_t> block);
-    std::span<const uint8_t> Pixels() const { return pixels; }
+    /// As loaded or reset; what was written since is only on the graphics card.
+    std::vector<uint8_t> Pixels() const;
 
     /// Binds it to the current texture unit.
     virtual void Bind() const;
@@ -35,11 +39,16 @@ protected:
     IVec2 size;
 
 private:
-    int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
-    void Upload() const;
+    struct Block {
+        IVec2 corner, size;
+        std::vector<uint8_t> pixels;
+    };
+
+    size_t BytesIn(IVec2 area) const;
+    void Allocate() const;
 
     Format format = Format::Rgba;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> compressed;
+    mutable std::vector<Block> unsent;
     mutable GlName texture{GlName::Kind::Texture};
-    mutable int firstStaleRow = 0, endStaleRow = 0;
 };

@@ -10,7 +10,8 @@ namespace {
 
 /// Counted from the top left, as in a drawing.
 std::vector<uint8_t> PixelOf(const Picture& picture, int x, int y) {
-    const auto pixel = picture.Pixels().subspan(4 * ((picture.Size().y - 1 - y) * picture.Size().x + x), 4);
+    const std::vector<uint8_t> pixels = picture.Pixels();
+    const auto pixel = std::span(pixels).subspan(4 * ((picture.Size().y - 1 - y) * picture.Size().x + x), 4);
     return {pixel.begin(), pixel.end()};
 }
 

@@ -3,6 +3,7 @@
 
 #include "bake/Baker.h"
 #include "bake/canvas/ModelPortrait.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -85,11 +86,11 @@ std::string WholeDocument(const Value& picture, BakeContext& context) {
                        size.x, size.y, definitions.text, svg);
 }
 
-Value Document(Raster raster, float resolution) {
+Value Document(const Raster& raster, float resolution) {
     Value document;
     document.Set("size", Vec2(raster.size));
     document.Set("extent", Vec2(raster.size) / resolution);
-    document.Set("pixels", std::move(raster.pixels));
+    document.Set("pixels", Texture::Compress(raster.pixels));
     return document;
 }
 
@@ -114,7 +115,7 @@ void BakePicture(const Source& source, BakeContext& context) {
         raster.Underlay(outline.Get("width", 0.0f) * resolution, RoundToInt(outline.Get("drop", 0.0f) * resolution),
                         outline.Get("colour", Color::Black()));
     }
-    Value document = Document(std::move(raster), resolution);
+    Value document = Document(raster, resolution);
     for (const char* key : {"slice", "repeats", "mipmaps"}) {
         if (picture.Has(key)) {
             document.Set(key, picture[key]);
@@ -126,7 +127,7 @@ void BakePicture(const Source& source, BakeContext& context) {
 void BakeSvgFile(const Source& source, BakeContext& context) {
     Raster raster = Draw(
         source.body, [&] { return source.body.Text(); }, defaultResolution);
-    context.Emit("Picture", source.name, Document(std::move(raster), defaultResolution));
+    context.Emit("Picture", source.name, Document(raster, defaultResolution));
 }
 
 }  // namespace

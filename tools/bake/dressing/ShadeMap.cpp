@@ -2,6 +2,8 @@
 
 #include <glm/gtc/noise.hpp>
 
+#include "engine/render/Texture.h"
+
 namespace {
 
 constexpr float width = 32;
@@ -95,5 +97,6 @@ Value ShadeMap::ToValue() const {
             Clamp01(0.75f * sun[i] + 0.45f * contact[i] + Mottle(at)) * Clamp01(fromEdge / fadePixels);
         pixels[i] = PackedColour::Pack(darkness) / levelStep * levelStep;
     }
-    return Value::Map{{"size", Vec2(size)}, {"pixels", std::move(pixels)}, {"coverage", true}, {"mipmaps", true}};
+    return Value::Map{
+        {"size", Vec2(size)}, {"pixels", Texture::Compress(pixels)}, {"coverage", true}, {"mipmaps", true}};
 }
