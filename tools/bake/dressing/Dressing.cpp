@@ -167,6 +167,9 @@ const Dressing::Prop* Dressing::FindProp(const Value& name) {
         model.Set("occlusion", 0);
         prop.name = name.Text();
         prop.farName = context.TryFind("model", prop.name + "_far") ? prop.name + "_far" : "";
+        if (context.TryFind("model", prop.name + "_water")) {
+            prop.water = FindProp(prop.name + "_water");
+        }
         prop.mesh = BuildModelFrom(model, context);
         prop.extent = prop.mesh.Extent();
     }

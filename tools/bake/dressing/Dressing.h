@@ -33,7 +33,8 @@ struct Dressing {
     /// A model, and what is needed to place it.
     struct Prop {
         std::string name;
-        std::string farName;  ///< Of its plainer version, if it has one.
+        std::string farName;          ///< Of its plainer version, if it has one.
+        const Prop* water = nullptr;  ///< What flows over it, if anything does.
         MeshData mesh;
         Bounds extent;
     };

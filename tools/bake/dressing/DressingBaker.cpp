@@ -8,8 +8,10 @@ namespace {
 constexpr int rowsPerStretch = 6;
 constexpr int rowsPerWeather = 8;
 constexpr float groundRange = 200;
+/// The share of a cliff's colour that no fog takes, or from afar it would be a blank slab against the sky.
+constexpr float cliffClarity = 0.4f;
 
-void AddGround(Value::List& batches, const Terrain& terrain, const std::string& material, RandomStream& random) {
+void AddGround(Value::List& batches, const Terrain& terrain, const std::string& stem, RandomStream& random) {
     const KitLayout& layout = terrain.layout;
     const Value inPlace = Value::Pack(std::vector<Scenery::Placement>(1));
     for (int first = 0; first < layout.rows; first += rowsPerStretch) {
@@ -30,7 +32,7 @@ void AddGround(Value::List& batches, const Terrain& terrain, const std::string& 
                                                 {"placements", inPlace}});
             }
         };
-        add(builder.ground, material);
+        add(builder.ground, stem + (towers ? "_cliff" : "_ground"));
         add(builder.water, layout.theme == "river" ? "rapids" : "water");
     }
 }
@@ -55,10 +57,13 @@ void DressKit(const KitLayout& layout, Dressing& dressing, BakeContext& context)
     placer.PlaceAll();
 
     Value::List batches = placer.Batches();
-    AddGround(batches, terrain, stem + "_ground", random);
+    AddGround(batches, terrain, stem, random);
     context.Emit("Texture", stem + "_shade", shade.ToValue());
     context.Emit("Material", stem + "_ground",
                  Value::Map{{"shader", "shaded_ground"}, {"_MainTex", stem + "_shade"}, {"_Shade", dressing.shade}});
+    if (layout.theme == "cliff") {
+        context.Emit("Material", stem + "_cliff", Value::Map{{"like", stem + "_ground"}, {"_Clarity", cliffClarity}});
+    }
     context.Emit("Scenery", stem + "_scenery", Value::Map{{"batches", std::move(batches)}});
     context.EmitTemplate(name, Value::Map{{"layer", "Ground"},
                                           {"SceneryRenderer", Value::Map{{"scenery", stem + "_scenery"}}},

@@ -94,7 +94,9 @@ void GroundBuilder::AddLand(int side) {
 }
 
 void GroundBuilder::AddLandFace(int side, const std::array<IVec2, 3>& gridPlaces) {
-    constexpr float steepCosine = 0.72f, stratumHeight = 2.4f, facetVariety = 0.035f;
+    constexpr float steepCosine = 0.72f, facetVariety = 0.035f;
+    const bool onCliff = terrain.AllLanesAre(Surface::Cliff, row);
+    const float stratumHeight = onCliff ? 8.4f : 2.4f;
     const Dressing::Theme& base = terrain.dressing.base;
     std::array<Corner, 3> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -110,7 +112,7 @@ void GroundBuilder::AddLandFace(int side, const std::array<IVec2, 3>& gridPlaces
     const Dressing::Colours& strata = terrain.ThemeOfRow(row).rock;
     const float height = (a.y + b.y + c.y) / 3 + random.Float(-0.5f, 0.5f);
     const Color rock = strata[FloorToInt(Repeat(height / stratumHeight, Count(strata) - 0.001f))];
-    const bool steep = normal.y < steepCosine * layout.Normal(row).y || terrain.AllLanesAre(Surface::Cliff, row);
+    const bool steep = normal.y < steepCosine * layout.Normal(row).y || onCliff;
     const float brightness = 1 + random.Float(-facetVariety, facetVariety);
     for (Corner& corner : corners) {
         corner.colour = Brightened(steep ? rock : corner.colour, brightness);

@@ -180,6 +180,9 @@ void PropPlacer::Add(const Dressing::Prop& prop, const Dressing::Rule& rule, con
     batch.prop = &prop;
     batch.range = std::max(batch.range, rule.range > 0 ? rule.range : RangeFor(prop.extent.Size() * rule.scale.y));
     batch.placements.push_back(placement);
+    if (prop.water) {
+        Add(*prop.water, {.range = batch.range, .material = "cascade"}, placement, row);
+    }
 
     const int whole = terrain.RowAt(row);
     if (rule.shadow && rule.material.empty() && !terrain.AllLanesAre(Surface::Cliff, whole)) {
