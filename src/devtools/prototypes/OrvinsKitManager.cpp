@@ -1,0 +1,40 @@
+#include "devtools/prototypes/OrvinsKitManager.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Input.h"
+#include "foundation/boot/LoadManager.h"
+#include "foundation/core/Global.h"
+#include "services/publishing/PublishingServices.h"
+
+void OrvinsKitManager::Describe(Schema<OrvinsKitManager>& schema) {
+    schema.Field("startPanel", &OrvinsKitManager::startPanel)
+        .Field("gameplayPanel", &OrvinsKitManager::gameplayPanel)
+        .Field("time_goto_scale", &OrvinsKitManager::time_goto_scale)
+        .Method("StartGame", &OrvinsKitManager::StartGame)
+        .Method("StopGame", &OrvinsKitManager::StopGame)
+        .Method("GoBackToMenu", &OrvinsKitManager::GoBackToMenu)
+        .Method("ResetGame", &OrvinsKitManager::ResetGame);
+}
+REGISTER_TYPE(OrvinsKitManager);
+
+void OrvinsKitManager::OnFrame() {
+    if (Input::KeyPressed(Key::S)) {
+        StartGame();
+    }
+}
+
+void OrvinsKitManager::StartGame() {
+    if (startPanel) {
+        startPanel->SetActive(false);
+    }
+    if (gameplayPanel) {
+        gameplayPanel->SetActive(true);
+    }
+    Time::SetScale(1);
+    time_goto_scale = 1;
+}
+
+void OrvinsKitManager::GoBackToMenu() {
+    Breadcrumb("Loading Menu Scene");
+    LoadManager::LoadScene(Global::sceneNameMenu);
+}
