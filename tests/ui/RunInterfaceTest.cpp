@@ -116,7 +116,8 @@ TEST_F(RunInterface, ATimerThatRestartsDuringItsExitStays) {
 }
 
 TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
-    StartRun("store Berrys 75");
+    StartRun("store Berrys 160");
+    Tune({{"CostForRespawn", "10"}, {"MaxReviveBerryCost", "50"}});
     const auto crash = [this](int price) {
         Runner().SetInvincible(0, InvincibilityState::NotInvincible);
         Runner().Die();
@@ -125,12 +126,12 @@ TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
     const std::string revived = "\nuntil panel.Continue == 0";
 
     FullScreenEffects::SetEffect(FullScreenEffects::EffectType::GenericSpeedVignette, true);
-    crash(5);
+    crash(10);
     Play("expect active.FullScreenEffects/Speed == 0\npress ContinuePanel.Continue true" + revived);
     Play("expect active.FullScreenEffects/Speed == 1");
-    crash(10);
+    crash(20);
     Play("press ContinuePanel.Continue false\nwait 7\ntap Video/Window/Success" + revived);
-    for (const int price : {20, 40}) {
+    for (const int price : {40, 50, 50}) {
         crash(price);
         Play("press ContinuePanel.Continue true" + revived);
     }
@@ -138,10 +139,14 @@ TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
     Play("expect berries == 10\nwait 7\nexpect panel.EOR == 0");
 
     // Short of berries, the countdown waits for the pop-up and then starts afresh.
-    crash(40);
+    crash(50);
     Play(
         "press ContinuePanel.Continue true\nwait 7\nexpect panel.EOR == 0\nkey escape\nwait 5\nexpect panel.EOR == 0\n"
         "until panel.EOR == 1 within 2");
+
+    // The next run pays the first price again.
+    Play("until active.EOR/Exit == 1\ntap RunAgain\nuntil runner.state == Running\nuntil panel.Pregame == 0");
+    crash(10);
 }
 
 TEST_F(RunInterface, BerriesBoughtDuringTheOfferPayForTheRevive) {
@@ -164,17 +169,26 @@ TEST_F(RunInterface, TheEndOfRoundCountsFlyingPointsAndEndsOnTheTrueMissionProgr
 }
 
 TEST_F(RunInterface, KeysLandOneByOneAndFillChests) {
-    StartRun("store CompletedMissions 2");
-    CompleteMissions(5);
+    // Two missions a chest, one counted before the run and three completed in it.
+    StartRun("store CompletedMissions 1");
+    Tune({{"MissionsForChest", "2"}});
+    CompleteMissions(3);
     GiveUp();
-    Play("until active.ChestBar == 1\nwait 1.2");
-    EXPECT_EQ(LitNotches(), 2);
-    Play("wait 0.2");
-    EXPECT_EQ(LitNotches(), 3);
+    Play("until active.ChestBar == 1");
+    std::vector<int> lit{LitNotches()};
+    std::vector<float> changedAt{Time::RealNow()};
+    while (Read("active.EOR/Exit") == Value(0)) {
+        Step();
+        if (LitNotches() != lit.back()) {
+            lit.push_back(LitNotches());
+            changedAt.push_back(Time::RealNow());
+        }
+    }
+    EXPECT_THAT(lit, testing::ElementsAre(1, 2, 0, 1, 2, 0));
+    EXPECT_GE(changedAt[1] - changedAt[0], 1.0f);
+    EXPECT_GE(changedAt[4] - changedAt[3], 1.0f);
 
-    Play("until active.EOR/Exit == 1");
-    EXPECT_EQ(LitNotches(), 1);
-    Play("key escape\nuntil scene == MainMenu\nfocus off\nexpect store.CompletedMissions == 1");
+    Play("key escape\nuntil scene == MainMenu\nfocus off\nexpect store.CompletedMissions == 0");
     EXPECT_EQ(Chests(), 2);
 }
 
