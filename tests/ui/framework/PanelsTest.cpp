@@ -1,4 +1,5 @@
 #include "progression/ProgressionTest.h"
+#include "progression/economy/RewardsManager.h"
 #include "support/EngineTest.h"
 #include "ui/framework/Panel.h"
 #include "ui/framework/PanelManager.h"
@@ -104,6 +105,14 @@ TEST_F(PopUps, EveryKindHasALayout) {
         popups.PopupCancelled();
         Play("until panel.Popups == 0");
     }
+}
+
+using BackKey = GameTest;
+
+TEST_F(BackKey, ClaimsTheDaysRewardOnceHoweverQuicklyItIsPressedAgain) {
+    Play("store HasBoughtIAP 1\ninclude veteran.inc\nuntil panel.DailyRewards == 1\nwait 0.5\nkey escape\nkey escape");
+    Play("until panel.DailyRewards == 0 within 2\nexpect sounds.UI_ShinySound == 1");
+    EXPECT_EQ(RewardsManager::instance->totalDaysClaimed, 1);
 }
 
 }  // namespace
