@@ -1,3 +1,4 @@
+#include "foundation/localisation/LocManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/economy/RewardsManager.h"
 #include "support/EngineTest.h"
@@ -113,6 +114,21 @@ TEST_F(BackKey, ClaimsTheDaysRewardOnceHoweverQuicklyItIsPressedAgain) {
     Play("store HasBoughtIAP 1\ninclude veteran.inc\nuntil panel.DailyRewards == 1\nwait 0.5\nkey escape\nkey escape");
     Play("until panel.DailyRewards == 0 within 2\nexpect sounds.UI_ShinySound == 1");
     EXPECT_EQ(RewardsManager::instance->totalDaysClaimed, 1);
+}
+
+using StartUpPopUp = GameTest;
+
+TEST_F(StartUpPopUp, ShowsItsMessageUntilDismissed) {
+    Play("store IS_CONSENT_GIVEN 1\nuntil scene == Splash");
+    PopupMessageBase& popup = *PanelManager::Instance->popupController;
+    popup.PopupOrQueue(PopupInfo::Message(LocIDs::Quit_Confirmation_Title, LocIDs::Quit_Confirmation_Desc));
+    popup.PopupOrQueue(PopupInfo::Message(LocIDs::Error_ConnectionFailed_Title, LocIDs::Error_ConnectionFailed_Desc));
+    Play("until active.StartUpPopup == 1 within 0.2");
+    EXPECT_EQ(Read("text.StartUpPopup/Window/Message").Text(), "Do you want to quit Wildtrail?");
+    Play("tap StartUpPopup/Window/Dismiss\nwait 0.6");
+    EXPECT_EQ(Read("text.StartUpPopup/Window/Message").Text(),
+              LocManager::instance->Get(LocIDs::Error_ConnectionFailed_Desc));
+    Play("tap StartUpPopup/Window/Dismiss\nuntil active.StartUpPopup == 0 within 0.2");
 }
 
 }  // namespace
