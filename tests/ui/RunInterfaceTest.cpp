@@ -211,6 +211,14 @@ TEST_F(RunInterface, WithNoFreeSlotTheKeyBarGivesWay) {
         "expect sounds.UI_EOR_KeyAdd == 0");
 }
 
+TEST_F(RunInterface, TheBackKeyPausesOnlyAtSpeed) {
+    StartRun();
+    for (const auto& [scale, pauses] : {std::pair{0.2f, 0}, {0.25f, 1}}) {
+        Time::SetScale(scale);
+        Play(fmt::format("key escape\nwait 0.1\nexpect panel.Pause == {}", pauses));
+    }
+}
+
 TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
     StartRun();
     Global::CurrentLevelInfo.levelIndex = 99;
