@@ -4,6 +4,7 @@
 #include "progression/chests/ChestManager.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
+#include "ui/hud/ComboUI.h"
 #include "ui/hud/FullScreenEffects.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/HUDObjectives.h"
@@ -217,6 +218,30 @@ TEST_F(RunInterface, TheBackKeyPausesOnlyAtSpeed) {
         Time::SetScale(scale);
         Play(fmt::format("key escape\nwait 0.1\nexpect panel.Pause == {}", pauses));
     }
+}
+
+TEST_F(RunInterface, TheHighScorePopsOnlyOverAStoredBest) {
+    StartRun();
+    Character::currentScore = 5000;
+    Play("wait 0.5\nexpect active.HighScore == 0");
+    GiveUp();
+    Play("until active.EOR/Exit == 1\ntap RunAgain\nuntil runner.state == Running\nuntil panel.Pregame == 0");
+    Runner().SetCurrentState(CharacterState::Stopped);
+    for (const auto& [score, pops] : {std::pair{4000, 0}, {5001, 1}, {9000, 1}}) {
+        Character::currentScore = score;
+        Play(fmt::format("wait 0.2\nexpect sounds.UI_HighScoreGet == {}", pops));
+    }
+    Play("expect active.HighScore == 1");
+}
+
+TEST_F(RunInterface, TheComboCountsTheHitsAfterTheFirst) {
+    StartRun();
+    for (const auto& [combo, shown] : {std::pair{1, "0"}, {5, "4"}}) {
+        ComboUI::instance->SetCombo(combo, LocIDs::Combo_Enemy_Defeated);
+        Play(fmt::format("wait 0.1\nexpect text.Combo/Wobble/Hits == {}", shown));
+    }
+    ComboUI::instance->ComboLost();
+    Play("until active.HUD/Combo == 0 within 1");
 }
 
 TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
