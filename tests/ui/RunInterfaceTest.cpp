@@ -1,5 +1,9 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Rect.h"
 #include "foundation/core/Global.h"
+#include "foundation/data/ChallengesStats.h"
+#include "foundation/localisation/LocManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/chests/ChestManager.h"
 #include "progression/missions/MissionManager.h"
@@ -10,6 +14,7 @@
 #include "ui/hud/HUDObjectives.h"
 #include "ui/hud/PerkIconManager.h"
 #include "ui/hud/UICollectLerpManager.h"
+#include "ui/hud/UIHUDChallenges.h"
 
 #include <algorithm>
 
@@ -242,6 +247,33 @@ TEST_F(RunInterface, TheComboCountsTheHitsAfterTheFirst) {
     }
     ComboUI::instance->ComboLost();
     Play("until active.HUD/Combo == 0 within 1");
+}
+
+TEST_F(RunInterface, ATimeTrialsClockShakesInItsLastSecondsAndReddensAtTheGoal) {
+    OpenHub();
+    ChallengesStat trial{.ChallengeType = ChallengeType::TimeTrial, .Goals = 60};
+    Global::CurrentChallengeInfo = &trial;
+    Global::ChallengeMode = true;
+    const auto clock = Make<UIHUDChallenges>(R"(
+        UIHUDChallenges: {timer: ./Time, timerGO: ./Clock, scoreGo: ./Points, scoreBarGo: ./Points, score: ./Points,
+                          goalText: ./Goal, scoreBar: ./Bar, shakeThreshold: 5}
+        children: [{name: Time, Rect: {at: [10, 0]}, Label: {}}, {name: Clock}, {name: Points, Label: {}},
+                   {name: Goal, Label: {}}, {name: Bar, Slider: {}}])");
+    clock->Init();
+    const Ref<Object> time = clock->Owner()->FindChild("Time");
+    // Alternate calls in the last five seconds move it off its place and back.
+    for (const auto& [seconds, moved] : {std::pair{54.9f, false}, {55.1f, true}, {55.2f, false}, {55.3f, true}}) {
+        clock->SetScore(seconds);
+        EXPECT_EQ(time->Get<Rect>()->at != Vec2(10, 0), moved) << seconds;
+        EXPECT_EQ(time->Get<Label>()->colour, Color::White()) << seconds;
+    }
+    const Vec2 shaken = time->Get<Rect>()->at;
+    for (const float seconds : {60.0f, 61.0f}) {
+        clock->SetScore(seconds);
+        EXPECT_EQ(time->Get<Rect>()->at, shaken) << seconds;
+        EXPECT_EQ(time->Get<Label>()->colour, Color(1, 0, 0, 1)) << seconds;
+    }
+    EXPECT_EQ(time->Get<Label>()->Text(), "61" + LocManager::instance->Get(LocIDs::S_seconds));
 }
 
 TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
