@@ -108,6 +108,16 @@ TEST_F(PopUps, EveryKindHasALayout) {
     }
 }
 
+TEST_F(PopUps, AScreenThatEarnsAnAdBreakGetsNoneOverAnotherThatForbidsIt) {
+    Ask("hats");
+    PanelManager::Instance->EnableScreen(MultiplierDetails);
+    Play("wait 0.5\nexpect active.Interstitial == 0\nkey escape\nuntil panel.Popups == 0");
+    PanelManager::Instance->DisableScreen(MultiplierDetails);
+    Play("until panel.MultiplierDetails == 0");
+    PanelManager::Instance->EnableScreen(MultiplierDetails);
+    Play("until active.Interstitial == 1 within 0.5");
+}
+
 using BackKey = GameTest;
 
 TEST_F(BackKey, ClaimsTheDaysRewardOnceHoweverQuicklyItIsPressedAgain) {
