@@ -64,8 +64,9 @@ void CliffGame::Describe(Schema<CliffGame>& schema) {
 }
 REGISTER_TYPE(CliffGame);
 
+// Frames are paced at 60 a second already. The scene runs at once: of the test scenes only the raft waits for the kit
+// manager's start.
 void CliffGame::OnStart() {
-    // The scene runs at once: of the test scenes only the raft waits for the kit manager's start.
     if (OrvinsKitManager::instance) {
         OrvinsKitManager::instance->StopGame();
     }
