@@ -203,14 +203,14 @@ void CliffGame::OnTriggerEnter(Collider& other) {
     }
     using enum ClimbTransition::GameplayChange;
     if (transition->myGameplayChange == GC_Climg && myGameplyType != GameplayType::GT_Climb) {
-        BeginClimbing(transition->Owner());
+        BeginClimbing(*transition);
     }
     if (transition->myGameplayChange == GC_Midair && myGameplyType != GameplayType::GT_Midair) {
         Engage_Midair_CliffJump();
     }
 }
 
-void CliffGame::BeginClimbing(Ref<Object> transitionObject) {
+void CliffGame::BeginClimbing(const ClimbTransition& transition) {
     Show(MidairLeft, false);
     Show(MidairRight, false);
     Show(VineLeft, false);
@@ -223,7 +223,7 @@ void CliffGame::BeginClimbing(Ref<Object> transitionObject) {
     if (CliffSplash) {
         Instantiate(CliffSplash, Character->Position(), Quat());
     }
-    if (const Ref<CimbingKitsMan> kits = transitionObject->Get<ClimbTransition>()->myCliffMan) {
+    if (const Ref<CimbingKitsMan> kits = transition.myCliffMan) {
         kits->Begin();
     }
 }
@@ -244,7 +244,7 @@ void CliffGame::HaveGrabbedVine(Ref<Vine> theVine) {
     waterFallJumper->SetLocalPosition(Vec3(0));
 }
 
-void CliffGame::ShowFlyingPose() {
+void CliffGame::StartFlying() {
     Show(ClimbLeft, false);
     Show(ClimbRight, false);
     Show(MidairLeft, true);
@@ -257,13 +257,13 @@ void CliffGame::Engage_Midair_VineJump() {
     HowLongOnVineTimer = HowLongOnVineTime;
     SpeedBoost(speedscalar);
     Trigger_VineJump();
-    ShowFlyingPose();
+    StartFlying();
 }
 
 void CliffGame::Engage_Midair_CliffJump() {
     HowLongOnVineTimer = HowLongOnVineTime;
     Trigger_CliffJump();
-    ShowFlyingPose();
+    StartFlying();
 }
 
 void CliffGame::Trigger_CliffJump() {

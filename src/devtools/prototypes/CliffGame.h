@@ -7,6 +7,7 @@
 #include "foundation/core/Enums.h"
 
 class Camera;
+class ClimbTransition;
 class Vine;
 
 /// The climber of the cliff test scene: climbs a face in one of three columns, jumps off, hangs from vines and flies
@@ -48,8 +49,8 @@ private:
     void HangOnVine(float t);
     /// Swaps the two poses of a pair every `interval` seconds.
     void Alternate(float t, float interval, Ref<Object> whenLeft, Ref<Object> whenRight);
-    void BeginClimbing(Ref<Object> transition);
-    void ShowFlyingPose();
+    void BeginClimbing(const ClimbTransition& transition);
+    void StartFlying();
 
     Ref<Object> CliffSplash;
     Ref<Object> Character;
