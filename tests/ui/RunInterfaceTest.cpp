@@ -6,6 +6,7 @@
 #include "foundation/localisation/LocManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/chests/ChestManager.h"
+#include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
 #include "support/AnalyticsRecorder.h"
@@ -313,6 +314,19 @@ TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
     }
     EXPECT_EQ(sent.CountOf("missionCompleted"), 2);
     EXPECT_EQ(sent.Last("missionCompleted")["personalBest"].Int(), 45);
+}
+
+TEST_F(RunInterface, AVideoDoublesTheRoundsCoinsOnce) {
+    StartRun();
+    Inventory::AddCoinsInGame(40);
+    GiveUp();
+    Play("until active.EOR/Exit == 1\nexpect coins == 40");
+
+    // A video that is skipped says so, and leaves the offer open.
+    Play("tap DoubleCoins\ntap Video/Window/Fail\nuntil panel.Popups == 1 within 1\nexpect coins == 40");
+    Play("press PopupWindowUI.PopupConfirmed\nuntil panel.Popups == 0 within 1\nwait 0.5");
+    Play("tap DoubleCoins\ntap Video/Window/Success\nuntil coins == 80 within 1\nuntil active.Doubling/Claimed == 1");
+    Play("expect active.Doubling/Unclaimed == 0\nexpect text.Claimed/Bonus/Value == +40\nwait 2\nexpect coins == 80");
 }
 
 TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
