@@ -95,6 +95,10 @@ TEST_F(RunInterface, TheTrackerTakesUpTheNextMission) {
     missions.AddObjectiveProgress(MileStone::CollectCurrency, 35);
     missions.AddObjectiveProgress(MileStone::JumpOverObstacles, 1);
     Play("expect text.MissionBar/Progress == 35/80");
+
+    // The HUD stays on under the pause, so the tracker keeps its count.
+    Play("key escape\nuntil panel.Pause == 1 within 0.5\nkey escape\nuntil panel.Pause == 0 within 0.5");
+    Play("expect panel.HUD == 1\nexpect text.MissionBar/Progress == 35/80");
 }
 
 TEST_F(RunInterface, TheTrackerPulsesOnceForAnUpdateThatPassesThresholds) {
