@@ -108,6 +108,19 @@ TEST_F(PopUps, EveryKindHasALayout) {
     }
 }
 
+TEST_F(PopUps, RunOnlyTheActionOfTheButtonPressed) {
+    PopupMessageBase& popups = *PanelManager::Instance->popupController;
+    const auto note = [this](std::string what) { return [this, what] { answers.push_back(what); }; };
+    for (const int pressed : {1, 2}) {
+        PopupInfo choice{.popupId = PopupIDs::YesNo, .confirmCallback = {note("first"), note("second")}};
+        choice.boundConfirm.Subscribe(this, note(fmt::format("bound {}", pressed)));
+        popups.PopupOrQueue(std::move(choice));
+        popups.PopupConfirmed(pressed);
+        Play("until panel.Popups == 0");
+    }
+    EXPECT_THAT(answers, ElementsAre("second", "bound 1", "bound 2"));
+}
+
 TEST_F(PopUps, AScreenThatEarnsAnAdBreakGetsNoneOverAnotherThatForbidsIt) {
     Ask("hats");
     PanelManager::Instance->EnableScreen(MultiplierDetails);
