@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "foundation/boot/LoadManager.h"
 #include "foundation/core/Global.h"
+#include "frontend/menu/MenuLogic.h"
 #include "services/publishing/PublishingServices.h"
 
 void OrvinsKitManager::Describe(Schema<OrvinsKitManager>& schema) {
@@ -36,5 +37,7 @@ void OrvinsKitManager::StartGame() {
 
 void OrvinsKitManager::GoBackToMenu() {
     Breadcrumb("Loading Menu Scene");
+    // The menu opens its hub by itself only once, after start-up. Afterwards whoever leads back to it says where to.
+    InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     LoadManager::LoadScene(Global::sceneNameMenu);
 }
