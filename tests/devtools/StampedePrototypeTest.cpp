@@ -293,6 +293,14 @@ TEST_F(StampedeOrders, TheSetsTakeTurnsRoundAndRound) {
     EXPECT_EQ(Charges(2), "r");
 }
 
+// The pack would otherwise stop at the lane's missing hyena, and try again every frame.
+TEST_F(StampedeOrders, ALaneWithNoHyenaIsPassedOver) {
+    Pass(1.2f);
+    pack->Left_Hyena->DeleteMe();
+    EXPECT_EQ(Charges(2), "");
+    EXPECT_EQ(Charges(3), "r");
+}
+
 /// The shipped scene, from the menu.
 class StampedePrototype : public GameTest {
 protected:
