@@ -39,7 +39,5 @@ void OrvinsKitManager::GoBackToMenu() {
     // The menu plays its opening only once, after which it opens only the panel that it is told to.
     InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     Breadcrumb("Loading Menu Scene");
-    // The menu opens its hub by itself only once, after start-up. Afterwards whoever leads back to it says where to.
-    InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     LoadManager::LoadScene(Global::sceneNameMenu);
 }
