@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "foundation/boot/LoadManager.h"
 #include "foundation/core/Global.h"
+#include "frontend/menu/MenuLogic.h"
 #include "services/publishing/PublishingServices.h"
 
 void OrvinsKitManager::Describe(Schema<OrvinsKitManager>& schema) {
@@ -35,6 +36,9 @@ void OrvinsKitManager::StartGame() {
 }
 
 void OrvinsKitManager::GoBackToMenu() {
+    // As when a run is left: a menu opened with no panel to show would show none, and a slowed clock would stay slow.
+    InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     Breadcrumb("Loading Menu Scene");
     LoadManager::LoadScene(Global::sceneNameMenu);
+    Time::SetScale(1);
 }
