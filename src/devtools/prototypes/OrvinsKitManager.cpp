@@ -36,9 +36,10 @@ void OrvinsKitManager::StartGame() {
 }
 
 void OrvinsKitManager::GoBackToMenu() {
-    // As when a run is left: a menu opened with no panel to show would show none, and a slowed clock would stay slow.
+    // The menu plays its opening only once, after which it opens only the panel that it is told to.
     InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     Breadcrumb("Loading Menu Scene");
     LoadManager::LoadScene(Global::sceneNameMenu);
+    // A scene left in slow motion would leave the menu slow.
     Time::SetScale(1);
 }
