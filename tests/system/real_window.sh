@@ -21,7 +21,8 @@ SCRIPT
 # Each launch has a log of its own.
 launch() {
     rm -f "$profile/wildtrail.log"
-    "$build/wildtrail" &
+    # The desktop's own libraries (D-Bus, the GL driver) keep a few allocations until the process ends.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$build/wildtrail" &
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Wildtrail')
     eval "$(xdotool getwindowgeometry --shell "$window")"
