@@ -21,11 +21,11 @@ protected:
     static MinigameType Mode() { return GameLogic::instance->currentGameMode; }
 };
 
-TEST_F(SetPieces, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
-    Play("include run.inc");
-    Global::CurrentLevelInfo.minigameFrequency = {3};
-    Scenes::Load(Global::sceneNameGame);
-    Play("wait 0.1\nuntil runner.state == Running\nautopilot on");
+/// An ordinary run in each area, by its number on the map.
+class SetPiecesInEachArea : public SetPieces, public testing::WithParamInterface<int> {};
+
+TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
+    Play(fmt::format("store LevelReached 4\nstore CurrentLevel {}\ninclude run.inc\nautopilot on", GetParam()));
 
     Vec3 last = Runner().groundPos;
     Game().bots["witness"] = [&] {
@@ -41,7 +41,7 @@ TEST_F(SetPieces, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
     };
     std::set<MinigameType> played;
     for (int round = 0; round < 6 && played.size() < 3; ++round) {
-        SecondsUntil([] { return Mode() != MinigameType::FrenzyRush; }, 60);
+        SecondsUntil([] { return Mode() != MinigameType::FrenzyRush; }, 120);
         const MinigameType mode = Mode();
         SecondsUntil([] { return !PointerHandler::instance->IsLocked(); }, 2);
         SecondsUntil([] { return Mode() == MinigameType::FrenzyRush; }, 40);
@@ -57,6 +57,7 @@ TEST_F(SetPieces, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
     EXPECT_EQ(played.size(), 3u);
     Game().bots.clear();
 }
+INSTANTIATE_TEST_SUITE_P(SetPieces, SetPiecesInEachArea, testing::Values(1, 2, 3, 4));
 
 TEST_F(SetPieces, TheWorldsBendBlendsIntoTheStampedeOverTenSeconds) {
     StartRun();
