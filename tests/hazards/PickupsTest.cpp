@@ -35,6 +35,17 @@ TEST_F(Pickups, AMagnetClearsOtherBoostersAndPullsEachCoinOnce) {
     }
 }
 
+TEST_F(Pickups, CoinsInQuickSuccessionClimbTheScaleAndAPauseStartsItAgain) {
+    StartRun();
+    std::vector<int> notes;
+    for (const float gap : {0.0f, 1.0f, 1.0f, 1.5f, 1.0f}) {
+        Pass(gap);
+        PlacePickup("Coin", 50)->OnCollected();
+        notes.push_back(Audio::LastVariation("SFX_Pickup_Coin"));
+    }
+    EXPECT_THAT(notes, testing::ElementsAre(0, 1, 2, 0, 1));
+}
+
 TEST_F(Pickups, ASetPieceCoinKeepsItsSizeWhenItsKitIsReused) {
     const Ref<Object> coin = Make("{BoxCollider: {size: 1}, Pickup: {pickupType: Coin, minigameCoin: true}}");
     coin->SetActive(false);
