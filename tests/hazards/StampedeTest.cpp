@@ -109,14 +109,23 @@ TEST_F(StampedeEscape, TheSpecialistHoldsItsLaneKeepsPaceAndThenRunsOn) {
     EXPECT_TRUE(Release("StampedeMarkerHyena", Lane::Right));
 }
 
-TEST_F(StampedeEscape, EndsAtItsMarkerAndCanComeAgain) {
+TEST_F(StampedeEscape, EndsItsDelayAfterTheCloudMeetsTheMarkerAndCanComeAgain) {
     StartRun();
+    const auto cloud = [] {
+        const std::vector<Ref<StampedeEnemy>> all = Object::FindAll<StampedeEnemy>();
+        const auto found =
+            std::ranges::find_if(all, [](Ref<StampedeEnemy> each) { return each->Owner()->tag == "Stampede"; });
+        return found == all.end() ? Ref<StampedeEnemy>() : *found;
+    };
     for (int round = 0; round < 2; ++round) {
         Enter();
         ASSERT_TRUE(Release("StampedeMarkerHyena", Lane::Left));
-        PlaceGate("StampedeEndTrigger: {}", 5);
+        ASSERT_TRUE(cloud());
+        Make("{layer: Trigger, BoxCollider: {isTrigger: true, size: [12, 12, 2]}, StampedeEndTrigger: {}}")
+            ->SetPosition(cloud()->Owner()->Position());
         PlaceGate("FinishMinigameTrigger: {}", 45);
-        SecondsUntil([] { return Object::FindAll<StampedeEnemy>().empty(); }, 5);
+        EXPECT_NEAR(SecondsUntil([] { return Object::FindAll<StampedeEnemy>().empty(); }, 5), 2, 2.5 * step)
+            << "the shipped delay";
         Play("until gameMode == FrenzyRush within 1\nwait 1");
     }
 }
