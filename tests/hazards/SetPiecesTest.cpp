@@ -28,16 +28,30 @@ TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
     Play(fmt::format("store LevelReached 4\nstore CurrentLevel {}\ninclude run.inc\nautopilot on", GetParam()));
 
     Vec3 last = Runner().groundPos;
+    // The camera's change of velocity, in units a frame, while time runs at its pace: stopping it for a perk is a jolt
+    // of its own.
+    Vec3 eye = ChaseCam::instance->CurrentCameraPosition(), velocity{};
+    float worstJolt = 0;
+    int framesAtPace = 0;
     Game().bots["witness"] = [&] {
         if (Runner().currentState == CharacterState::Dead) {
             GameLogic::instance->StopAllSequences();
             Runner().Revive();
             last = Runner().groundPos;
+            framesAtPace = -60;
         }
         if (Mode() != MinigameType::FrenzyRush) {
             ASSERT_LT(glm::distance(last, Runner().groundPos), 1.2) << "the runner leapt, in " << EnumName(Mode());
         }
         last = Runner().groundPos;
+
+        const Vec3 moved = ChaseCam::instance->CurrentCameraPosition() - eye;
+        eye += moved;
+        framesAtPace = Time::Scale() == 1 ? framesAtPace + 1 : 0;
+        if (framesAtPace > 2) {
+            worstJolt = std::max(worstJolt, glm::length(moved - velocity));
+        }
+        velocity = moved;
     };
     std::set<MinigameType> played;
     for (int round = 0; round < 6 && played.size() < 3; ++round) {
@@ -55,6 +69,7 @@ TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
         played.insert(mode);
     }
     EXPECT_EQ(played.size(), 3u);
+    EXPECT_LT(worstJolt, 0.25);
     Game().bots.clear();
 }
 INSTANTIATE_TEST_SUITE_P(SetPieces, SetPiecesInEachArea, testing::Values(1, 2, 3, 4));
