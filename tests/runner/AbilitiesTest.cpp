@@ -151,7 +151,13 @@ TEST_F(Abilities, ARiderIsFasterAndTallerAndKeepsToTheGround) {
 
     SecondsUntil([] { return !Character::ridingAnimal; });
     EXPECT_FLOAT_EQ(Runner().charactersCollider->Size().y, height);
-    EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }), 2, 0.05);
+    bool blinked = false;
+    EXPECT_NEAR(SecondsUntil([&] {
+                    blinked |= !Visible();
+                    return !Character::IsInvincible();
+                }),
+                2, 0.05);
+    EXPECT_TRUE(blinked);
 }
 
 TEST_F(Abilities, ARideCutShortLeavesNothingBehind) {
