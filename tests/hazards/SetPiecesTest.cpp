@@ -21,11 +21,15 @@ protected:
     static MinigameType Mode() { return GameLogic::instance->currentGameMode; }
 };
 
-/// An ordinary run in each area, by its number on the map.
+/// An ordinary run in each area, by its number on the map, each with another runner.
 class SetPiecesInEachArea : public SetPieces, public testing::WithParamInterface<int> {};
 
 TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
-    Play(fmt::format("store LevelReached 4\nstore CurrentLevel {}\ninclude run.inc\nautopilot on", GetParam()));
+    Play(fmt::format(
+        "store LevelReached 4\nstore CharactersUnlocked 3\nstore CurrentCharacter {}\nstore CurrentLevel {}\n"
+        "include run.inc\nautopilot on",
+        GetParam() - 1, GetParam()));
+    ASSERT_EQ(ToInt(Runner().characterName), GetParam() - 1);
 
     Vec3 last = Runner().groundPos;
     // The camera's change of velocity, in units a frame, while time runs at its pace: stopping it for a perk is a jolt
