@@ -94,11 +94,7 @@ std::string TextOf(const Store::Setting& setting) {
 }
 
 Value StateHash(const Playtest&, std::string_view) {
-    uint64_t hash = HashObjects(Object::Roots(), HashText(""));
-    for (const auto& [key, setting] : Store::All()) {
-        hash = HashText(TextOf(setting), HashText(key, hash));
-    }
-    return fmt::format("{:016x}", hash);
+    return fmt::format("{:016x}", HashObjects(Object::Roots(), Playtest::StoreHash()));
 }
 
 Value ReadSetting(const Playtest&, std::string_view key) {
@@ -181,8 +177,15 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
     Playtest::AddProbe("playing.", [](auto&, std::string_view event) { return int{Audio::IsPlaying(event)}; });
     Playtest::AddProbe("store.", ReadSetting);
+    Playtest::AddProbe("storeKeys", [](auto&, auto) {
+        std::string keys;
+        for (const auto& [key, setting] : Store::All()) {
+            keys += keys.empty() ? key : " " + key;
+        }
+        return Value(keys);
+    });
     Playtest::AddProbe("stateHash", StateHash);
-    for (const std::string name : {"errors", "links", "sounds.", "events."}) {
+    for (const std::string name : {"errors", "links", "notSaving", "sounds.", "events."}) {
         Playtest::AddProbe(name, [name](const Playtest& game, std::string_view detail) {
             const auto found = game.tallies.find(name + std::string(detail));
             return found == game.tallies.end() ? 0 : found->second;

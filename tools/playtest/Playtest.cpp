@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -71,6 +72,10 @@ Playtest::Playtest(Options chosen)
       profile(options.profile.empty() ? MakeTemporaryFolder() : options.profile),
       statistics(std::make_unique<Statistics>()) {
     Store::Open(profile);
+    if (!options.storeLog.empty()) {
+        storeLog = open(options.storeLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        LogStore("opened");
+    }
     Log::OpenFile(profile / "wildtrail.log", false);
     SetUpDevice();
     Listen();
@@ -81,7 +86,11 @@ Playtest::~Playtest() {
     Log::Written().Unsubscribe(this);
     Audio::played.Unsubscribe(this);
     Audio::unknownEvent.Unsubscribe(this);
+    Store::notSaving.Unsubscribe(this);
     RemoveTemporaryProfile();
+    if (storeLog >= 0) {
+        close(storeLog);
+    }
 }
 
 void Playtest::SetUpDevice() {
@@ -119,6 +128,7 @@ void Playtest::Listen() {
         }
     });
     Audio::played.Subscribe(this, [this](std::string_view name) { ++tallies[fmt::format("sounds.{}", name)]; });
+    Store::notSaving.Subscribe(this, [this] { ++tallies["notSaving"]; });
     Audio::unknownEvent.Subscribe(this, [noteFault](std::string_view name) {
         noteFault(fmt::format("the game played the unknown sound event '{}'", name));
     });
@@ -200,6 +210,7 @@ void Playtest::Step(int frames) {
         GameLoop::Frame(GameLoop::frameSeconds, draw);
         const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
         statistics->AddFrame(spent.count(), options.render);
+        LogStore("frame");
         if (recorder) {
             recorder->RecordFrame();
         }
@@ -240,6 +251,25 @@ void Playtest::Kill() {
     RemoveTemporaryProfile();
     std::fflush(stdout);
     _exit(0);
+}
+
+uint64_t Playtest::StoreHash() {
+    uint64_t hash = HashText("");
+    for (const auto& [key, setting] : Store::All()) {
+        const std::string value = std::visit([](const auto& held) { return fmt::format("{}", held); }, setting);
+        hash = HashText(value, HashText(key, hash + setting.index()));
+    }
+    return hash;
+}
+
+void Playtest::LogStore(std::string_view moment) const {
+    if (storeLog >= 0) {
+        // One unbuffered write a line, so that a line is either whole or missing when the process is killed.
+        const std::string line = fmt::format("{} {:016x}\n", moment, StoreHash());
+        if (write(storeLog, line.data(), line.size()) != std::ssize(line)) {
+            throw Error("The store log {} cannot be written", options.storeLog.string());
+        }
+    }
 }
 
 void Playtest::Touch(Vec2 from, Vec2 to) {

@@ -28,6 +28,8 @@ public:
         bool render = false;
         std::string audioFile;
         bool keepGoing = false;  ///< Raised errors and unknown sounds are printed instead of failing the run.
+        /// Gets a line with the hash of the store as it was opened, and another after each frame's write.
+        std::filesystem::path storeLog;
     };
 
     using Command = std::function<void(Playtest&, const ScriptLine&)>;
@@ -57,6 +59,8 @@ public:
     bool StepUntil(const std::function<bool()>& condition, float seconds);
     void Quit();
     [[noreturn]] void Kill();
+    /// Of every stored key, its type and its value.
+    static uint64_t StoreHash();
 
     /// A press and a release in the following frames. Points are shares of the screen.
     void Touch(Vec2 from, Vec2 to);
@@ -76,6 +80,7 @@ private:
     void Listen();
     std::string Situation() const;
     void RemoveTemporaryProfile() const;
+    void LogStore(std::string_view moment) const;
 
     Options options;
     std::filesystem::path profile;
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Recorder> recorder;
     std::vector<std::string> lastLogLines;
     std::string fault;
+    int storeLog = -1;
     bool launched = false;
     bool ended = false;
 };

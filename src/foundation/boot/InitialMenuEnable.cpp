@@ -30,7 +30,8 @@ void InitialMenuEnable::OnEnable() {
 }
 
 void InitialMenuEnable::OnAnimationComplete() {
-    if (PlayerPrefsManager::GetInt(PlayerPrefInts::HasSeenIntroAnim) != 1) {
+    // Any mark but none counts as seen, as the menu's preview reads it.
+    if (PlayerPrefsManager::GetInt(PlayerPrefInts::HasSeenIntroAnim) == 0) {
         return;
     }
     EnvironmentManager& environments = *EnvironmentManager::instance;

@@ -55,6 +55,14 @@ std::string StartingCostume(CharacterType character) {
     return {};
 }
 
+/// A stored integer that picks one of a fixed few. A value out of range, from a damaged or edited save, counts as
+/// unset.
+struct Choice {
+    PlayerPrefInts key;
+    int count;
+};
+constexpr std::array choices{Choice{PlayerPrefInts::CurrentCharacter, characterCount}};
+
 void SaveIf(bool saveImmediately) {
     if (saveImmediately) {
         PlayerPrefsManager::SaveToPlayerPrefs();
@@ -67,6 +75,11 @@ void PlayerPrefsManager::SetStatesFromPlayerPrefs() {
     MigrateOldKeys();
     for (const PlayerPrefInts key : EnumValues<PlayerPrefInts>()) {
         intData[key] = Store::GetInt(EnumName(key));
+    }
+    for (const auto& [key, count] : choices) {
+        if (intData[key] < 0 || intData[key] >= count) {
+            intData[key] = 0;
+        }
     }
     for (const PlayerPrefStrings key : EnumValues<PlayerPrefStrings>()) {
         stringData[key] = Store::GetString(EnumName(key));

@@ -162,7 +162,9 @@ void UIMenuScreen::StartLevel(int levelIndex) {
         FTUEMenuManager::instance->SendFTUEAnalytic(MenuFTUEType::SecondRunPlay);
         UIMapScreen::hasJustShownMapFTUE = false;
     }
-    if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) && !ChestManager::HasChestToOpen()) {
+    // Only the run scene, opened as the menu for a new player, can start the first run in place.
+    if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) && !ChestManager::HasChestToOpen() &&
+        PanelManager::Instance->DoesScreenExist(PanelID::Pregame)) {
         StartFirstRunInPlace();
         return;
     }

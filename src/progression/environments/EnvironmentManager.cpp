@@ -89,9 +89,14 @@ BundleTypes EnvironmentManager::GetEnvironmentBundle() const {
 }
 
 void EnvironmentManager::Init() {
-    environmentReached = PlayerPrefsManager::GetInt(PlayerPrefInts::LevelReached, 1);
-    currentEnvironment = PlayerPrefsManager::GetInt(PlayerPrefInts::CurrentLevel, 1);
     BuildPieces();
+    // A damaged or edited save may hold any number here, and only the areas with a map can be reached.
+    int lastArea = 1;
+    for (int environment = 1; environment <= numberOfEnvironments; ++environment) {
+        lastArea = upgrades[AreaOf(environment)].empty() ? lastArea : environment;
+    }
+    environmentReached = Clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::LevelReached, 1), 1, lastArea);
+    currentEnvironment = Clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::CurrentLevel, 1), 1, environmentReached);
     LoadProgress();
     RepairEnvironmentReached();
     AnalyticsManager::scoreMultiplier = TruncateToInt(environmentScore);

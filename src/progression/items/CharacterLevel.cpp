@@ -45,7 +45,9 @@ void CharacterLevel::ReadFromString(std::string_view text) {
 
 void CharacterLevel::LoadCharacterLevels() {
     for (const CharacterType character : EnumValues<CharacterType>()) {
-        At(characterLevels, character) = PlayerPrefsManager::GetInt(KeyOf(character), 1);
+        // A damaged or edited save may hold any number.
+        At(characterLevels, character) =
+            Clamp(PlayerPrefsManager::GetInt(KeyOf(character), 1), 1, std::max(maxLevels, 1));
     }
     hasLoaded = true;
 }

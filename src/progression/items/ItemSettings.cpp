@@ -59,7 +59,13 @@ void ItemSettings::Initialise() {
         CostumeLevels& costumes = At(levels, character);
         costumes.clear();
         for (size_t costume = 0; costume < items.size(); ++costume) {
-            costumes.push_back(ParseIntList(parts[costume], Count(items[costume].boostCosts)));
+            const std::vector<BuffUpgrade>& tracks = items[costume].boostCosts;
+            std::vector<int> stored = ParseIntList(parts[costume], Count(tracks));
+            // A damaged or edited save may hold any number: each level is kept between none and the last.
+            for (size_t track = 0; track < tracks.size(); ++track) {
+                stored[track] = Clamp(stored[track], 0, Count(tracks[track].costs));
+            }
+            costumes.push_back(std::move(stored));
         }
     }
 }

@@ -38,7 +38,9 @@ void MissionManager::LoadAchievements() {
     for (const Achievements achievement : EnumValues<Achievements>()) {
         const std::string_view name = EnumName(achievement);
         achievementsProgress.push_back(PlayerPrefsManager::GetInt(Key::AchievementsProgress, name));
-        achievementsCurrentUpgrade.push_back(PlayerPrefsManager::GetInt(Key::AchievementsCurrentUnlocked, name));
+        // A tier past the last means that all are claimed, and a damaged save may hold one below the first.
+        achievementsCurrentUpgrade.push_back(
+            std::max(PlayerPrefsManager::GetInt(Key::AchievementsCurrentUnlocked, name), 0));
     }
 }
 

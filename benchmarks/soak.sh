@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# Tries hard to lose progress or to leave the player stuck. The system test `soak` runs each form small.
+#
+#   benchmarks/soak.sh [--build DIR] kill [TIMES]        killed with SIGKILL at random moments of play, shopping and
+#                                                        saving (200); each relaunch must reach the game with the store
+#                                                        as the last frame that was written left it
+#   benchmarks/soak.sh [--build DIR] store [each|all]    every stored key garbled in turn (each), or all at once (all),
+#                                                        with out-of-range, wrongly typed and broken values; the game
+#                                                        must neither raise an error nor get stuck
+#   benchmarks/soak.sh [--build DIR] bundles [TIMES]     each bundle missing, cut short and with flipped bytes (TIMES
+#                                                        random cuts and flips of each, 3); the message names the file
+#   benchmarks/soak.sh [--build DIR] full [MINUTES]      the monkey plays MINUTES (5) on a disk that takes no more
+#                                                        bytes; the game says once that progress is not being saved,
+#                                                        and the old save stays whole
+#   benchmarks/soak.sh [--build DIR] monkey [HOURS] [SEEDS]  the monkey plays HOURS simulated hours (10) over SEEDS
+#                                                        seeds (20), half from an empty profile, half from an advanced one
+#   benchmarks/soak.sh [--build DIR] fuzz [SECONDS]      each reader under the fuzzer (600 s each; needs --build of the
+#                                                        preset "sanitize")
+#
+# DIR is the build folder (build by default; build-sanitize for the monkey under the sanitizers). Cases run one at a
+# time. Each failure is printed with what was played and the game's output, and the status is then 1.
+set -euo pipefail
+project=$(cd "$(dirname "$0")/.." && pwd)
+build=$project/build
+if [[ ${1:-} == --build ]]; then
+    build=$(cd "$2" && pwd)
+    shift 2
+fi
+form=${1:?"usage: soak.sh [--build DIR] kill|store|bundles|monkey|fuzz [SIZE...]"}
+shift
+scenarios=$project/tests/scenarios
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# play [OPTION...] <<< SCRIPT: `include` finds the scenarios' shared files.
+play() {
+    sed "s|^ *include |&$scenarios/|" | "$build/playtest" "$@" -
+}
+
+# A player well into the game, with plenty to spend.
+advanced() {
+    echo "include veteran.inc"
+    printf 'store %s\n' "LevelReached 4" "Coins 250000" "Gems 900" "Berrys 400" "MagnetTokens 30" \
+        'DailyRewardLastClaimTime "01/08/2030 00:00:00"'
+}
+
+# What the game is doing when it is killed: a run, the shops and chests, or leaving and coming back, which saves.
+killed_during() {
+    case $1 in
+        0) printf '%s\n' "include run.inc" "autopilot on" "wait 900" ;;
+        1) printf '%s\n' "include hub.inc" "monkey 900" ;;
+        2) echo "include hub.inc" && for _ in {1..2000}; do printf '%s\n' "focus off" "focus on"; done ;;
+    esac
+}
+
+soak_kill() {
+    local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0
+    for ((i = 1; i <= times; i++)); do
+        activity=$((RANDOM % 3))
+        rm -f "$scratch/before" "$scratch/after"
+        # Every third launch starts afresh; the others go on from what the last one left.
+        ((i % 3 == 1)) && rm -rf "$profile"
+        killed_during $activity | sed "s|^ *include |&$scenarios/|" >"$scratch/script"
+        "$build/playtest" --profile "$profile" --seed "$i" --store-log "$scratch/before" "$scratch/script" \
+            >"$scratch/output" 2>&1 &
+        sleep "$((RANDOM % 4)).$((RANDOM % 1000))"
+        kill -KILL $! 2>/dev/null || true
+        wait $! 2>/dev/null || true
+        status=0
+        play --profile "$profile" --store-log "$scratch/after" <<<'monkey 70' \
+            >"$scratch/output" 2>&1 || status=$?
+        local last opened
+        last=$(tail -n 1 "$scratch/before" 2>/dev/null | cut -d' ' -f2)
+        opened=$(head -n 1 "$scratch/after" 2>/dev/null | cut -d' ' -f2)
+        if ((status != 0)); then
+            fail "kill $i (activity $activity): the game did not start again: $(cat "$scratch/output")"
+        elif compgen -G "$profile/*damaged*" >/dev/null; then
+            fail "kill $i (activity $activity): the store was damaged: $(ls "$profile")"
+        elif [[ -n $last && $opened != "$last" ]]; then
+            # A kill between a frame's write and its line in the log leaves the store one frame ahead of the log.
+            grep -q "^frame $opened$" "$scratch/before" &&
+                fail "kill $i (activity $activity): the store went back to an older frame"
+            echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
+        elif [[ -n $last ]]; then
+            matched=$((matched + 1))
+        else
+            early=$((early + 1))
+        fi
+    done
+    echo "killed $times times: $matched with the store as the last logged frame left it, $early before it was opened"
+}
+
+# The keys that a player's store holds, after playing a little of everything.
+stored_keys() {
+    { advanced && printf '%s\n' "until panel.MainMenu == 1" "press UIMenuScreen.StartLevel 0" \
+        "until runner.state == Running" "autopilot on" "wait 60" "print storeKeys"; } |
+        play | tail -n 1 | tr ' ' '\n'
+}
+
+garbage=(99 -1 -2147483648 2147483647 1.5 '"x"' '""' '"1,,x,-5,99999999999,"' '"99/99/9999 25:61:00"'
+    '"2030-13-45T99:99:99"' '"-1"')
+
+# try_store LABEL STORE-LINES: the monkey plays for a while on top of them.
+try_store() {
+    { advanced && printf '%s\n' "$2" "monkey 120"; } | play >"$scratch/output" 2>&1 ||
+        fail "$1: $(cat "$scratch/output")"
+}
+
+soak_store() {
+    local keys value
+    mapfile -t keys < <(stored_keys)
+    echo "${#keys[@]} stored keys"
+    for value in "${garbage[@]}"; do
+        if [[ ${1:-each} == all ]]; then
+            try_store "every key set to $value" "$(printf "store %s $value\n" "${keys[@]}")"
+        else
+            for key in "${keys[@]}"; do
+                try_store "$key set to $value" "store $key $value"
+            done
+        fi
+    done
+}
+
+# try_bundle FILE HOW: the game, given content with that file damaged so, names it.
+try_bundle() {
+    local content=$scratch/content name=${1#"$build/data/"} output
+    rm -rf "$content"
+    cp -al "$build/data" "$content"
+    rm "$content/$name"
+    case $2 in
+        missing) ;;
+        cut) head -c "$(($(stat -c %s "$1") * (RANDOM % 1000) / 1000))" "$1" >"$content/$name" ;;
+        flipped)
+            cp "$1" "$content/$name"
+            local at=$(((RANDOM * 32768 + RANDOM) % $(stat -c %s "$1")))
+            printf "$(printf '\\%03o' $(($(od -An -tu1 -j $at -N 1 "$1") ^ 0x20)))" |
+                dd of="$content/$name" bs=1 seek=$at conv=notrunc status=none
+            ;;
+    esac
+    # An area's own bundle loads only when a run there starts.
+    local areas=(- jungle city desert snow) area=1
+    for i in "${!areas[@]}"; do [[ $name == "Android/${areas[i]}" ]] && area=$i; done
+    output=$({ advanced && printf '%s\n' "store CurrentLevel $area" "maybe until active.LoadFailureNotice == 1 within 20" \
+        "maybe press UIMenuScreen.StartLevel 0" "maybe until active.LoadFailureNotice == 1 within 20" \
+        "print text.Notice/Window/Message"; } | play --content "$content" --keep-going 2>&1) || true
+    [[ $output == *"$name"* ]] || fail "$name, $2${at:+ at byte $at}: no message names it: $output"
+}
+
+soak_bundles() {
+    local times=${1:-3}
+    for file in "$build"/data/* "$build"/data/Android/*; do
+        [[ -f $file ]] || continue
+        try_bundle "$file" missing
+        for ((i = 0; i < times; i++)); do
+            try_bundle "$file" cut
+            try_bundle "$file" flipped
+        done
+    done
+}
+
+# stored_as_opened PROFILE: the hash of what it holds. The game does not start, so nothing is written.
+stored_as_opened() {
+    rm -f "$scratch/opened"
+    play --profile "$1" --store-log "$scratch/opened" </dev/null
+    cut -d' ' -f2 "$scratch/opened"
+}
+
+soak_full() {
+    local profile=$scratch/profile output
+    { advanced && echo "wait 1"; } | play --profile "$profile" >/dev/null
+    before=$(stored_as_opened "$profile")
+    # Writing past the limit then fails, instead of ending the process.
+    output=$( (
+        trap '' XFSZ
+        ulimit -f 0
+        play --profile "$profile" <<<"monkey $((${1:-5} * 60))"$'\nexpect notSaving == 1' 2>&1
+    )) || fail "on a full disk: $output"
+    [[ $(stored_as_opened "$profile") == "$before" ]] ||
+        fail "on a full disk the old save changed"
+}
+
+soak_monkey() {
+    local hours=${1:-10} seeds=${2:-20}
+    local seconds
+    seconds=$(awk "BEGIN { print int($hours * 3600 / $seeds) }")
+    for ((seed = 1; seed <= seeds; seed++)); do
+        local start='wait 0'
+        ((seed % 2 == 0)) && start=$(advanced)
+        printf '%s\n' "$start" "monkey $seconds" | play --seed "$seed" >"$scratch/output" 2>&1 ||
+            fail "monkey, seed $seed ($( ((seed % 2 == 0)) && echo advanced || echo empty) profile): $(tail -n 30 "$scratch/output")"
+    done
+    echo "the monkey played $hours hours over $seeds seeds"
+}
+
+soak_fuzz() {
+    for reader in bundle table bridge; do
+        nice "$project/fuzz/run.sh" "$build" $reader "${1:-600}"
+    done
+}
+
+"soak_$form" "$@"
+((failures == 0)) || { echo "$failures failed" >&2 && exit 1; }
