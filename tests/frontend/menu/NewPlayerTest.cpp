@@ -3,10 +3,11 @@
 namespace {
 
 /// The new player's path, as the scripts in tests/scenarios/new_player.
-const std::vector<std::string> stages = {"first_start",      "story",        "first_run_start", "first_run_end",
-                                         "first_run_leave",  "chest_screen", "chest_rewards",   "reminders",
-                                         "map_open",         "map_upgrade",  "map_close",       "second_run",
-                                         "second_run_leave", "challenges"};
+const std::vector<std::string> stages = {
+    "first_start",   "story",         "first_run_start",  "first_run_end", "first_run_leave",
+    "chest_screen",  "chest_rewards", "reminders",        "map_open",      "map_upgrade",
+    "map_close",     "second_run",    "second_run_leave", "challenges",    "free_play",
+    "starter_offer", "perk",          "costume_upgrade"};
 
 std::string Script(const std::string& first, const std::string& last) {
     std::string script;
@@ -25,6 +26,7 @@ struct Interruption {
 
 const std::string chestIsWaiting = "until active.MenuFTUE/ChestMenuEntry == 1\ntap ChestsButton\n";
 const std::string inRunScene = "until scene == Game_Endless\n";
+const std::string hub = "until panel.MainMenu == 1\nwait 1\n";
 
 const Interruption interruptions[] = {
     {"first_start", inRunScene, "story", "first_run_start"},
@@ -39,6 +41,11 @@ const Interruption interruptions[] = {
     {"map_close", "", "challenges", "challenges"},
     {"second_run", "", "challenges", "challenges"},
     {"challenges", "until panel.MainMenu == 1\ntap PlayButton\nuntil panel.HUD == 1\n", "", ""},
+    {"free_play", hub, "starter_offer", "costume_upgrade"},
+    {"starter_offer", hub + "maybe press PopupWindowUI.PopupCancelled\n", "perk", "costume_upgrade"},
+    {"perk", hub + "touch 0.5 0.5\nuntil panel.Characters == 1 within 2\nexpect active.MenuFTUE/Perk == 0\n",
+     "costume_upgrade", "costume_upgrade"},
+    {"costume_upgrade", hub + "tap PlayButton\nuntil panel.HUD == 1\n", "", ""},
 };
 
 class NewPlayer : public GameTest, public testing::WithParamInterface<Interruption> {};
