@@ -64,6 +64,32 @@ TEST_P(NewPlayer, CarriesOnAfterBeingKilled) {
     }
 }
 
+using NewPlayerAfterADay = GameTest;
+
+TEST_F(NewPlayerAfterADay, ClaimsTheDailyRewardOverTheMapAndCarriesOnThere) {
+    // Back after a day, the player steps from the map into the shop before the map's lesson: when the hub comes
+    // back it shows the day's reward, which the next lesson then leads away from.
+    Play(Script(stages.front(), "reminders") + R"(focus off
+        clock +25h
+        focus on
+        tap MapButton
+        tap Coins
+        until panel.Store == 1
+        wait 1
+        tap BackButton
+        until panel.DailyRewards == 1 within 2
+        press PopupWindowUI.PopupConfirmed
+        until active.MenuFTUE/OpenMap == 1 within 2
+        tap MapButton
+        press UIDailyRewardsScreen.ClaimReward
+        until panel.DailyRewards == 0 within 2
+        until active.MenuFTUE/UpgradeMap == 1 within 2
+        wait 1
+        expect panel.MainMenu == 0
+        expect active.MenuFTUE/UpgradeMap == 1)");
+    Play(Script("map_upgrade", "second_run"));
+}
+
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
                          [](const auto& test) { return test.param.killedAfter; });
 
