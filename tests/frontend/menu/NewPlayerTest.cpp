@@ -1,3 +1,4 @@
+#include "progression/tutorial/FTUEMenuManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -64,9 +65,9 @@ TEST_P(NewPlayer, CarriesOnAfterBeingKilled) {
     }
 }
 
-using NewPlayerAfterADay = GameTest;
+using NewPlayerDetour = GameTest;
 
-TEST_F(NewPlayerAfterADay, ClaimsTheDailyRewardOverTheMapAndCarriesOnThere) {
+TEST_F(NewPlayerDetour, BackADayLaterClaimsTheDailyRewardOverTheMapAndCarriesOnThere) {
     // Back after a day, the player steps from the map into the shop before the map's lesson: when the hub comes
     // back it shows the day's reward, which the next lesson then leads away from.
     Play(Script(stages.front(), "reminders") + R"(focus off
@@ -88,6 +89,15 @@ TEST_F(NewPlayerAfterADay, ClaimsTheDailyRewardOverTheMapAndCarriesOnThere) {
         expect panel.MainMenu == 0
         expect active.MenuFTUE/UpgradeMap == 1)");
     Play(Script("map_upgrade", "second_run"));
+}
+
+TEST_F(NewPlayerDetour, LeavesTheMapUnboughtAndIsShownTheMapButtonAgainInItsPlace) {
+    Play(Script(stages.front(), "map_open"));
+    // As when the top bar's back button is pressed just as the map's lesson appears.
+    FTUEMenuManager::instance->HideFTUE(false);
+    Play("tap BackButton\nuntil active.MenuFTUE/OpenMap == 1 within 3\nwait 1");
+    EXPECT_EQ(Object::Find("MapButton")->Position().y, Object::Find("ChestsButton")->Position().y);
+    Play(Script("map_open", "map_close"));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
