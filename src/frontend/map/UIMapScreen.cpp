@@ -196,9 +196,9 @@ void UIMapScreen::RefreshGoalUI() {
     characterUnlockedHeirarchy->SetActive(!rescueAhead);
     characterCompleteLockedHeirarchy->SetActive(!lastTrail);
     characterCompleteUnlockedHeirarchy->SetActive(lastTrail);
-    tmpEnvironmentObjectiveLoc->SetCSVLineNo(
-        ShowsNewestEnvironment() ? MenuHelpers::TextAfter(LocIDs::Map_Jungle_Goal, ToInt(currentArea()))
-                                 : LocIDs::EnvironmentUpgrade_UpgradeMap);
+    tmpEnvironmentObjectiveLoc->SetCSVLineNo(ShowsNewestEnvironment()
+                                                 ? MenuHelpers::TextAfter(LocIDs::Map_Jungle_Goal, ToInt(currentArea()))
+                                                 : LocIDs::EnvironmentUpgrade_UpgradeMap);
     tmpCompleteEnvironmentObjectiveLoc->SetCSVLineNo(LocIDs::Complete);
 
     ReleasePortrait();
@@ -252,7 +252,7 @@ void UIMapScreen::TransitionRight() {
 }
 
 void UIMapScreen::Page(int step, Position blockedAt) {
-    if (CheckArrows() == blockedAt || FTUEMenuManager::instance->IsShowingFTUE() || isScrolling) {
+    if (CheckArrows() == blockedAt || FTUEMenuManager::instance->IsShowingFTUE() || isScrolling || LessonPending()) {
         return;
     }
     prevLevel = currentLevel;
@@ -296,7 +296,17 @@ void UIMapScreen::EndScrolling() {
     lockedText->SetActive(!comingSoon || !tmpEnvironmentTitleLoc);
 }
 
+bool UIMapScreen::LessonPending() {
+    // Its step points at a piece of the area the map opens on; paged away, the player could not reach it.
+    return !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::UpgradeMap);
+}
+
 UIMapScreen::Position UIMapScreen::CheckArrows() {
+    const bool paging = !LessonPending();
+    if (!paging) {
+        leftButton->SetInteractable(false);
+        rightButton->SetInteractable(false);
+    }
     if (currentLevel == ToInt(EnvironmentManager::instance->finalEnvironment)) {
         rightButton->SetInteractable(false);
         return Position::End;
@@ -305,8 +315,8 @@ UIMapScreen::Position UIMapScreen::CheckArrows() {
         leftButton->SetInteractable(false);
         return Position::Start;
     }
-    leftButton->SetInteractable(true);
-    rightButton->SetInteractable(true);
+    leftButton->SetInteractable(paging);
+    rightButton->SetInteractable(paging);
     return Position::Middle;
 }
 

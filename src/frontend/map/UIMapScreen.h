@@ -72,6 +72,7 @@ private:
     void ToggleLockOverlay(bool enabled);
     void CheckComingSoonReplacementText();
     void Page(int step, Position blockedAt);
+    static bool LessonPending();
     void ChangeMapEnvironment();
     void StartScrolling();
     void UpdateScrolling();

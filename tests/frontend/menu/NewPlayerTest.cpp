@@ -1,3 +1,4 @@
+#include "frontend/map/UIMapScreen.h"
 #include "progression/tutorial/FTUEMenuManager.h"
 #include "support/GameTest.h"
 
@@ -98,6 +99,15 @@ TEST_F(NewPlayerDetour, LeavesTheMapUnboughtAndIsShownTheMapButtonAgainInItsPlac
     Play("tap BackButton\nuntil active.MenuFTUE/OpenMap == 1 within 3\nwait 1");
     EXPECT_EQ(Object::Find("MapButton")->Position().y, Object::Find("ChestsButton")->Position().y);
     Play(Script("map_open", "map_close"));
+}
+
+TEST_F(NewPlayerDetour, CannotPageTheMapAwayFromItsLesson) {
+    Play(Script(stages.front(), "reminders") + "tap MapButton\nuntil panel.Upgrade == 1 within 1");
+    UIMapScreen::instance->TransitionRight();
+    Play(
+        "until active.MenuFTUE/UpgradeMap == 1 within 2\nexpect text.Upgrade/PagedTitle/Entrance/Ribbon/Title == "
+        "\"Tangle Jungle\"");
+    Play(Script("map_upgrade", "map_close"));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
