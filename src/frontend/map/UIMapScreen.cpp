@@ -81,6 +81,7 @@ void UIMapScreen::Describe(Schema<UIMapScreen>& schema) {
         .Field("postCompletePathDuration", &UIMapScreen::postCompletePathDuration);
     schema.Method("TransitionLeft", &UIMapScreen::TransitionLeft)
         .Method("TransitionRight", &UIMapScreen::TransitionRight)
+        .Method("CancelUpgradeStep", &UIMapScreen::CancelUpgradeStep)
         .Method("UnlockNextEnvironmentOnUpdate", &UIMapScreen::UnlockNextEnvironmentOnUpdate)
         .Method("UnlockAllPiecesCurrentEnvironment", &UIMapScreen::UnlockAllPiecesCurrentEnvironment)
         .Method("UnlockAllPiecesButOneCurrentEnvironment", &UIMapScreen::UnlockAllPiecesButOneCurrentEnvironment);
@@ -139,12 +140,17 @@ void UIMapScreen::OpenMapScreen() {
     }
     RefreshMap();
     if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::UpgradeMap)) {
-        Start(ShowUpgradeStep());
+        upgradeStep = Start(ShowUpgradeStep());
     }
     upgatedScoreMultHierarchy->SetActive(false);
     scoreMultFlyoutPivot->SetActive(false);
     mapCompleteAnim->Owner()->SetActive(false);
     welcomeMapAnim->Owner()->SetActive(false);
+}
+
+void UIMapScreen::CancelUpgradeStep() {
+    // The map plays its way out while the next screen comes on; its lesson must not appear over that screen.
+    upgradeStep.Stop();
 }
 
 Sequence UIMapScreen::ShowUpgradeStep() {

@@ -78,6 +78,7 @@ private:
     void UpdateScrolling();
     void EndScrolling();
     Sequence ShowUpgradeStep();
+    void CancelUpgradeStep();
 
     void OnPreUpgrade(KitArea area, int tier);
     void OnUpgrade(KitArea area, int tier);
@@ -156,7 +157,8 @@ private:
     float completepathDuration = 2.0f;
     float postCompletePathDuration = 1.0f;
 
-    int currentLevel = 1;  ///< The 1-based environment on show, which paging changes for the map alone.
+    SequenceHandle upgradeStep;  ///< The first visit's lesson, waiting to be shown.
+    int currentLevel = 1;        ///< The 1-based environment on show, which paging changes for the map alone.
     int prevLevel = 1;
     bool isScrolling = false;
     float scrollTimer = 0.0f;

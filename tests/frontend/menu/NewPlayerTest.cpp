@@ -1,4 +1,5 @@
 #include "frontend/map/UIMapScreen.h"
+#include "frontend/settings/CurrencyBar.h"
 #include "progression/tutorial/FTUEMenuManager.h"
 #include "support/GameTest.h"
 
@@ -108,6 +109,18 @@ TEST_F(NewPlayerDetour, CannotPageTheMapAwayFromItsLesson) {
         "until active.MenuFTUE/UpgradeMap == 1 within 2\nexpect text.Upgrade/PagedTitle/Entrance/Ribbon/Title == "
         "\"Tangle Jungle\"");
     Play(Script("map_upgrade", "map_close"));
+}
+
+TEST_F(NewPlayerDetour, LeavesTheMapForTheShopBeforeItsLessonAndIsTaughtOnTheWayBack) {
+    Play(Script(stages.front(), "reminders") + "tap MapButton\nuntil panel.Upgrade == 1 within 1\nwait 0.4");
+    CurrencyBar::instance->TransitionToStore();  // As the coins on the top bar do.
+    Play(R"(until panel.Store == 1 within 1
+        wait 1
+        expect active.MenuFTUE/UpgradeMap == 0
+        tap BackButton
+        until panel.Popups == 1 within 2
+        press PopupWindowUI.PopupConfirmed)");
+    Play(Script("map_open", "map_close"));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
