@@ -1,5 +1,6 @@
 #include "frontend/map/UIMapScreen.h"
 #include "frontend/settings/CurrencyBar.h"
+#include "progression/tutorial/FTUEManager.h"
 #include "progression/tutorial/FTUEMenuManager.h"
 #include "support/GameTest.h"
 
@@ -121,6 +122,14 @@ TEST_F(NewPlayerDetour, LeavesTheMapForTheShopBeforeItsLessonAndIsTaughtOnTheWay
         until panel.Popups == 1 within 2
         press PopupWindowUI.PopupConfirmed)");
     Play(Script("map_open", "map_close"));
+}
+
+TEST_F(NewPlayerDetour, AtTheChestsALateStepOfTheRunCoversNothing) {
+    Play(Script(stages.front(), "first_run_leave") + "until active.MenuFTUE/Chests == 1\nwait 1");
+    // As when the chests are opened while the end of the round is still counting, and it then reaches its end.
+    FTUEManager::instance->ShowFTUE(FTUEType::ForcedChest, false, -1, true);
+    Play("wait 1\nexpect active.GameFTUE/ForcedChest == 0");
+    Play(Script("chest_screen", "reminders"));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
