@@ -9,6 +9,7 @@
 #include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
+#include "runner/run/GameLogic.h"
 #include "support/AnalyticsRecorder.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hud/ComboUI.h"
@@ -294,6 +295,7 @@ TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
     trial->Goals = 60;
     Global::CurrentChallengeInfo = &*trial;
     Global::ChallengeMode = true;
+    GameLogic::instance->levelEndReason = LevelEndReason::EndOfTrack;  // Only a run that reached the finish is won.
     AnalyticsRecorder sent;
     const struct {
         float seconds;
