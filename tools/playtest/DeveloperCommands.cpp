@@ -18,7 +18,8 @@ DebugMenu& SceneDebugMenu() {
 void CallOperation(Playtest& game, const ScriptLine& line) {
     game.Launch();
     DebugMenu& menu = SceneDebugMenu();
-    const Argument argument{line.ArgumentCount() > 1 ? line.Typed(1) : Value()};
+    // As content writes it: a bare number or true or false is one, anything else a text.
+    const Argument argument{line.ArgumentCount() > 1 ? Value::FromWord(line.Text(1)) : Value()};
     if (!CallByName(*menu.Owner(), line.Text(0), argument)) {
         throw UsageError("the debug menu has no operation '{}'", line.Text(0));
     }
