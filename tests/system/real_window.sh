@@ -15,7 +15,8 @@ store DailyRewardLastClaimTime "01/01/9000 00:00:00"
 wait 0.1
 SCRIPT
 
-"$build/wildtrail" &
+# The desktop's own libraries (D-Bus, the GL driver) keep a few allocations until the process ends.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$build/wildtrail" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Wildtrail')
 eval "$(xdotool getwindowgeometry --shell "$window")"
