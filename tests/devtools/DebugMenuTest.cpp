@@ -1,7 +1,9 @@
 #include "bake/Bakery.h"
 #include "bake/Files.h"
 #include "devtools/debug/DebugMenu.h"
+#include "devtools/debug/DeveloperBuild.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
 #include "engine/render/LineRenderer.h"
 #include "foundation/boot/LoadManager.h"
 #include "foundation/bundles/OTAManager.h"
@@ -122,6 +124,21 @@ TEST_F(DebugMenuInTheGame, OpensATestSceneFromTheMenuOrARunAndComesBack) {
         Play("until scene == MainMenu within 3\n until panel.MainMenu == 1\n expect panel.LoadingWithTips == 0");
         EXPECT_TRUE(LoadManager::menuLoaded);
     }
+}
+
+TEST_F(DebugMenuInTheGame, ADevelopersBuildKeepsTheMenuOnAndShowsItsReadings) {
+    DeveloperBuild::keepsDeveloperTools = true;
+    Play(
+        "include hub.inc\n tap DebugMenuButton\n wait 0.5\n expect active.DebugMenuPanel == 1\n expect "
+        "active.DebugMenu == 1");
+    const Ref<Object> board = Object::Find("ScreenLabels");
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->ChildCount(), 1);
+    EXPECT_THAT(board->Child(0)->Get<Label>()->Text(),
+                testing::MatchesRegex("fps: 5[89]\n540 x 960\nQuality level: 0"));
+    Play("press DebugMenu.ToggleDebugMenu\n wait 0.5\n expect active.DebugMenuPanel == 0");
+    EXPECT_FALSE(board->Child(0)->Active());
+    DeveloperBuild::keepsDeveloperTools = false;
 }
 
 // A short endless level stands in for the shipped one, whose every kit and layout take many minutes to run through.
