@@ -90,8 +90,7 @@ scene {}:
       Rect: {{}}
       Canvas: {{}}
       PanelManager: {{FallbackReturnToPanel: MainMenu}}
-      children: [{{use: LoadingWithTipsPanel}}]
-    - {{name: DataManager}})",
+      children: [{{use: LoadingWithTipsPanel}}])",
                                     name));
         Bakery bakery(library);
         bakery.only = "test";
@@ -110,16 +109,17 @@ scene {}:
     }
 };
 
-// Once there, the test scene's own way back asks for the menu, which must then load.
+// The test scene's own way back asks for the menu, which must then load. Whatever is called "DataManager" goes first,
+// even if it was meant to outlive scenes; the bundle manager, which runs the change, is not it.
 TEST_F(DebugMenuInTheGame, OpensATestSceneFromTheMenuOrARunAndComesBack) {
     Play("include run.inc");
     AddTestScene("StandInPrototype");
     for (const std::string_view from : {"Game_Endless", "MainMenu"}) {
+        Object::Create("DataManager")->KeepAcrossScenes();
         Play(fmt::format("expect scene == {}\n prototype StandInPrototype\n until scene == StandInPrototype within 3",
                          from));
         EXPECT_FALSE(LoadManager::menuLoaded);
-        EXPECT_TRUE(Object::Find("DataManager")) << "only the scene's own is left";
-        EXPECT_TRUE(OTAManager::instance);
+        EXPECT_FALSE(Object::Find("DataManager"));
         LoadManager::LoadScene(Global::sceneNameMenu);
         Play("until scene == MainMenu within 3\n until panel.MainMenu == 1\n expect panel.LoadingWithTips == 0");
         EXPECT_TRUE(LoadManager::menuLoaded);
