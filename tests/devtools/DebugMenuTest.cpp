@@ -141,32 +141,24 @@ TEST_F(DebugMenuInTheGame, ADevelopersBuildKeepsTheMenuOnAndShowsItsReadings) {
     DeveloperBuild::keepsDeveloperTools = false;
 }
 
-// A short endless level stands in for the shipped one, whose every kit and layout take many minutes to run through.
+// The shipped endless level, run through with a runner that cannot crash. A kit composed of others shows its parts as
+// it passes them, so every step must be passed in order, with those parts between them.
 TEST_F(DebugMenuInTheGame, PlaysEveryKitWithEveryLayoutToTheEnd) {
     Play("include hub.inc");
-    const auto kit = [](std::string_view name) {
-        return OTAManager::LoadAsset<Object>(name, OTAManager::BundleTypes::gameplay)->Get<PathKit>();
-    };
-    kit("MeadowKit")->okits.resize(2);
-    kit("BridgeKit")->okits.resize(1);
-    kit("BendLeftKit")->okits.clear();
     PathKitSet& endless =
         *OTAManager::LoadAsset<PathKitSet>("OkitSets/LEVEL_Game_Endless", OTAManager::BundleTypes::gameplay);
-    std::erase_if(endless.genericKits, [](const PathKitWithDifficulty& entry) {
-        return entry.kit.path != "MeadowKit" && entry.kit.path != "BridgeKit" && entry.kit.path != "BendLeftKit";
-    });
-    std::vector<std::string> expected;
+    std::vector<std::string> steps;
     for (const ExplicitKit& step : DebugMenu::AllKitsInOrder(endless, Global::startingCharacter)) {
         const PathKit& laid = *step.kit.kit;
-        expected.push_back(step.kit.path + "/" +
-                           (step.okitIndex > 0 ? At(laid.okits, step.okitIndex - 1).kit->Owner()->name : "bare"));
+        steps.push_back(step.kit.path + "/" +
+                        (step.okitIndex > 0 ? At(laid.okits, step.okitIndex - 1).kit->Owner()->name : "bare"));
     }
-    ASSERT_EQ(expected.size(), 4);
 
     Play("debug PlayAllKitsInSequence\n until scene == Game_Endless within 5\n until runner.state == Running");
+    EXPECT_FALSE(LoadManager::debugLoadedAll);
     Character::playerInstance->godMode = true;
     std::vector<std::string> passed;
-    Game().StepUntil(
+    const bool ended = Game().StepUntil(
         [&] {
             const std::string where = Read("runner.kit").ToString();
             const std::string kitAndLayout = where.substr(0, where.find('/', where.find('/') + 1));
@@ -175,13 +167,20 @@ TEST_F(DebugMenuInTheGame, PlaysEveryKitWithEveryLayoutToTheEnd) {
             }
             return Read("panel.EOR").Int() == 1;
         },
-        120);
-    ASSERT_EQ(Read("panel.EOR").Int(), 1);
-    ASSERT_GE(passed.size(), expected.size() + 2);
-    EXPECT_THAT(passed.front(), testing::StartsWith("StartKit/"));
-    EXPECT_THAT(std::vector(passed.begin() + 1, passed.end() - 1), ElementsAreArray(expected));
-    EXPECT_THAT(passed.back(), testing::StartsWith("DeadEndKit/"));
-    EXPECT_FALSE(LoadManager::debugLoadedAll);
+        3600);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(passed.front(), "StartKit/bare");
+    EXPECT_EQ(passed.back(), "DeadEndKit/bare");
+    auto next = passed.begin();
+    for (const std::string& step : steps) {
+        next = std::find(next, passed.end(), step);
+        ASSERT_NE(next, passed.end()) << step << " was not passed in its turn";
+    }
+    const auto layouts = [&](std::string_view kit) {
+        return std::ranges::count_if(steps, [&](const std::string& step) { return step.starts_with(kit); });
+    };
+    EXPECT_EQ(layouts("ZennaKit/"), 0) << "another runner's";
+    EXPECT_GE(layouts("MeadowKit/"), 2);
 }
 
 }  // namespace
