@@ -7,17 +7,19 @@
 
 namespace {
 
-DebugMenu& SceneDebugMenu() {
-    const Ref<DebugMenu> menu = Object::FindFirst<DebugMenu>(Search::All);
-    if (!menu) {
+/// The menu and run scenes have one. A script that has only just started may wait a moment for them.
+DebugMenu& SceneDebugMenu(Playtest& game) {
+    constexpr float patienceSeconds = 5;
+    game.Launch();
+    const auto find = [] { return Object::FindFirst<DebugMenu>(Search::All); };
+    if (!game.StepUntil([&] { return static_cast<bool>(find()); }, patienceSeconds)) {
         throw GaveUp("there is no debug menu in {}", Scenes::ActiveName());
     }
-    return *menu;
+    return *find();
 }
 
 void CallOperation(Playtest& game, const ScriptLine& line) {
-    game.Launch();
-    DebugMenu& menu = SceneDebugMenu();
+    DebugMenu& menu = SceneDebugMenu(game);
     // As content writes it: a bare number or true or false is one, anything else a text.
     const Argument argument{line.ArgumentCount() > 1 ? Value::FromWord(line.Text(1)) : Value()};
     if (!CallByName(*menu.Owner(), line.Text(0), argument)) {
@@ -37,8 +39,7 @@ void ExportTexts(Playtest& game, const ScriptLine& line) {
 
 PLAYTEST_EXTENSION(DeveloperCommands) {
     Playtest::AddCommand("prototype", {1, 1}, [](Playtest& game, const ScriptLine& line) {
-        game.Launch();
-        SceneDebugMenu().LoadPrototype(line.Text(0));
+        SceneDebugMenu(game).LoadPrototype(line.Text(0));
         game.Step();
     });
     Playtest::AddCommand("debug", {1, 2}, CallOperation);
