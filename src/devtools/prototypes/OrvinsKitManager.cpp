@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "foundation/boot/LoadManager.h"
 #include "foundation/core/Global.h"
+#include "frontend/menu/MenuLogic.h"
 #include "services/publishing/PublishingServices.h"
 
 void OrvinsKitManager::Describe(Schema<OrvinsKitManager>& schema) {
@@ -35,6 +36,8 @@ void OrvinsKitManager::StartGame() {
 }
 
 void OrvinsKitManager::GoBackToMenu() {
+    // The menu plays its opening only once, after which it opens only the panel that it is told to.
+    InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     Breadcrumb("Loading Menu Scene");
     LoadManager::LoadScene(Global::sceneNameMenu);
 }

@@ -118,5 +118,7 @@ NAMED_ENUM(LocIDs,
     FTUE_Side_Attack,
     FTUE_Jump_Platform,
     FTUE_Lane_Air,
+    Stampede_Test_Title,
+    Stampede_Test_Hint,
 );
 // clang-format on
