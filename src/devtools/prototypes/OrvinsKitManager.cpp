@@ -40,4 +40,6 @@ void OrvinsKitManager::GoBackToMenu() {
     InitialPanelManager::overrideInitialPanel = PanelID::MainMenu;
     Breadcrumb("Loading Menu Scene");
     LoadManager::LoadScene(Global::sceneNameMenu);
+    // A scene left in slow motion would leave the menu slow.
+    Time::SetScale(1);
 }

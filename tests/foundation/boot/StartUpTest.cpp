@@ -41,6 +41,26 @@ protected:
         return file;
     }
 
+    /// The texts that the loading bar rests at for a tenth of a second or more, with each bundle pass held up.
+    std::vector<std::string> BarStops() {
+        Play("until scene == Splash");
+        OTAManager& bundles = *OTAManager::instance;
+        bundles.Type()->Load(&bundles, Value::Map{{"initialDelay", 4}}, {});
+        FramesUntil([] { return PanelManager::Instance->IsScreenEnabled(PanelID::Loading); });
+        constexpr int restingFrames = 6;
+        std::vector<std::string> stops;
+        std::string last;
+        for (int same = 0; Scenes::ActiveName() == "Splash"; Step()) {
+            const std::string shown = Read("text.Bar/Amount").Text();
+            same = shown == last ? same + 1 : 0;
+            last = shown;
+            if (same == restingFrames) {
+                stops.push_back(shown);
+            }
+        }
+        return stops;
+    }
+
     void ExpectFailureNotice(const std::string& detail) {
         Play("until active.LoadFailureNotice == 1 within 10\n wait 0.1");
         EXPECT_THAT(Read("text.Notice/Window/Message").Text(), HasSubstr(detail));
@@ -73,6 +93,17 @@ TEST_F(StartUpTest, AReturningPlayersRemainingBundlesLoadBehindTheMenu) {
     EXPECT_FALSE(OTAManager::hasDownloadedOTA);
     Play("until panel.MainMenu == 1\n wait 1\n expect errors == 0");
     EXPECT_TRUE(OTAManager::hasDownloadedOTA);
+}
+
+TEST_F(StartUpTest, ANewPlayersBarWaitsAtEachCapForTheBundles) {
+    Play("store IS_CONSENT_GIVEN 1");
+    EXPECT_THAT(BarStops(), testing::ElementsAre("30.00", "80.00"));
+}
+
+TEST_F(StartUpTest, AReturningPlayersBarGoesFromTheDataStraightToTheMenu) {
+    Play("include veteran.inc");
+    EXPECT_THAT(BarStops(), testing::ElementsAre("30.00"));
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
 }
 
 TEST_F(StartUpTest, AMissingStartUpBundleIsNamed) {
