@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "playtest/Playtest.h"
 #include "support/EngineTest.h"
 
@@ -12,6 +14,8 @@ protected:
     Value Read(std::string_view probe) { return Game().Read(probe); }
     void Step(int frames = 1) override { Game().Step(frames); }
     Playtest& Game();
+    /// Gives some of the shipped tuning numbers other values, as an edited table would.
+    static void Tune(const std::map<std::string, std::string>& values);
 
     Playtest::Options options;  ///< Set before the first command.
 

@@ -3,10 +3,16 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/MeshGraphic.h"
 #include "engine/canvas/Picture.h"
+#include "engine/platform/Store.h"
+#include "foundation/data/Variables.h"
+#include "foundation/settings/PlayerPrefsManager.h"
 #include "progression/ProgressionTest.h"
+#include "progression/chests/ChestManager.h"
+#include "progression/economy/Inventory.h"
 #include "progression/tutorial/FTUEMenuManager.h"
 #include "ui/feedback/AudioUITrigger.h"
 #include "ui/feedback/Haptics.h"
+#include "ui/framework/UINotifier.h"
 #include "ui/hud/CharacterSwapDisplays.h"
 #include "ui/hud/MissionPopup.h"
 #include "ui/hud/StoreEnteredObjects.h"
@@ -123,6 +129,52 @@ TEST_F(BoundComponentsInTheMenu, AnnounceAMission) {
     popup->Populate(MileStone::CollectCurrency, 70);
     EXPECT_EQ(popup->Get<Label>()->Text(), "Collect 70 coins");
     EXPECT_TRUE(popup->Get<Image>()->picture);
+}
+
+TEST_F(BoundComponentsInTheMenu, BadgeWhatCanBeDone) {
+    OpenHub();
+    using enum UINotifier::Condition;
+    const auto badge = [this](UINotifier::Condition condition, bool dismisses = false) {
+        return Make<UINotifier>(fmt::format(
+            "{{Animator: {{controller: badge}}, UINotifier: {{anim: ., notifierCondition: {}, dismisses: {}}}, "
+            "children: [{{name: Dot}}]}}",
+            EnumName(condition), dismisses));
+    };
+    const std::vector<Ref<UINotifier>> badges{badge(ChestMax), badge(ChestScreenGeneral), badge(ChestPurchaseable),
+                                              badge(UpgradePurchaseable)};
+    const auto shown = [&] {
+        std::vector<bool> on;
+        for (const Ref<UINotifier>& each : badges) {
+            on.push_back(each->CheckCondition());
+        }
+        return on;
+    };
+
+    // Every slot holds a chest, and none is unlocking; the characters screen is not yet open to the player.
+    ChestManager::chestBeingOpened = false;
+    ChestManager::chestOpeningSlot = true;
+    ChestManager::chestSlots.assign(ChestManager::chestSlots.size(), true);
+    Inventory::SetCurrency(Currency::Coin, Variables::GetInt("CostToBuyChest") - 1);
+    PlayerPrefsManager::SetInt(PlayerPrefInts::FTUEReadyToSeeCharactersScreen, 0);
+    Store::SetInt("MenuFTUE_Perk", 0);
+    EXPECT_THAT(shown(), ElementsAre(true, false, false, false));
+
+    ChestManager::chestSlots.back() = false;
+    Inventory::SetCurrency(Currency::Coin, Variables::GetInt("CostToBuyChest"));
+    PlayerPrefsManager::SetInt(PlayerPrefInts::FTUEReadyToSeeCharactersScreen, 1);
+    EXPECT_THAT(shown(), ElementsAre(false, true, true, true));
+
+    UINotifier::UpdateNotifiers();
+    Pass(0.5f);
+    EXPECT_TRUE(badges[0]->Get<Animator>()->IsInState("Hidden"));
+    EXPECT_TRUE(badges[1]->Get<Animator>()->IsInState("Shown"));
+
+    const Ref<UINotifier> once = badge(ChestPurchaseable, true);
+    const Ref<Object> screen = Make("{name: Screen}");
+    once->Owner()->SetParent(screen);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_FALSE(once->Owner()->Active());
 }
 
 }  // namespace

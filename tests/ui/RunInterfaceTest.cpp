@@ -1,14 +1,23 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Rect.h"
 #include "foundation/core/Global.h"
+#include "foundation/data/ChallengesStats.h"
+#include "foundation/localisation/LocManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/chests/ChestManager.h"
+#include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
+#include "support/AnalyticsRecorder.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/hud/ComboUI.h"
 #include "ui/hud/FullScreenEffects.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/HUDObjectives.h"
 #include "ui/hud/PerkIconManager.h"
 #include "ui/hud/UICollectLerpManager.h"
+#include "ui/hud/UIHUDChallenges.h"
 
 #include <algorithm>
 
@@ -86,6 +95,10 @@ TEST_F(RunInterface, TheTrackerTakesUpTheNextMission) {
     missions.AddObjectiveProgress(MileStone::CollectCurrency, 35);
     missions.AddObjectiveProgress(MileStone::JumpOverObstacles, 1);
     Play("expect text.MissionBar/Progress == 35/80");
+
+    // The HUD stays on under the pause, so the tracker keeps its count.
+    Play("key escape\nuntil panel.Pause == 1 within 0.5\nkey escape\nuntil panel.Pause == 0 within 0.5");
+    Play("expect panel.HUD == 1\nexpect text.MissionBar/Progress == 35/80");
 }
 
 TEST_F(RunInterface, TheTrackerPulsesOnceForAnUpdateThatPassesThresholds) {
@@ -116,7 +129,8 @@ TEST_F(RunInterface, ATimerThatRestartsDuringItsExitStays) {
 }
 
 TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
-    StartRun("store Berrys 75");
+    StartRun("store Berrys 160");
+    Tune({{"CostForRespawn", "10"}, {"MaxReviveBerryCost", "50"}});
     const auto crash = [this](int price) {
         Runner().SetInvincible(0, InvincibilityState::NotInvincible);
         Runner().Die();
@@ -125,12 +139,15 @@ TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
     const std::string revived = "\nuntil panel.Continue == 0";
 
     FullScreenEffects::SetEffect(FullScreenEffects::EffectType::GenericSpeedVignette, true);
-    crash(5);
+    crash(10);
     Play("expect active.FullScreenEffects/Speed == 0\npress ContinuePanel.Continue true" + revived);
     Play("expect active.FullScreenEffects/Speed == 1");
-    crash(10);
-    Play("press ContinuePanel.Continue false\nwait 7\ntap Video/Window/Success" + revived);
-    for (const int price : {20, 40}) {
+    crash(20);
+    Play(
+        "press ContinuePanel.Continue false\nwait 7\nkey escape\nwait 0.1\nexpect panel.Continue == 1\ntap "
+        "Video/Window/Success" +
+        revived);
+    for (const int price : {40, 50, 50}) {
         crash(price);
         Play("press ContinuePanel.Continue true" + revived);
     }
@@ -138,10 +155,14 @@ TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
     Play("expect berries == 10\nwait 7\nexpect panel.EOR == 0");
 
     // Short of berries, the countdown waits for the pop-up and then starts afresh.
-    crash(40);
+    crash(50);
     Play(
         "press ContinuePanel.Continue true\nwait 7\nexpect panel.EOR == 0\nkey escape\nwait 5\nexpect panel.EOR == 0\n"
         "until panel.EOR == 1 within 2");
+
+    // The next run pays the first price again.
+    Play("until active.EOR/Exit == 1\ntap RunAgain\nuntil runner.state == Running\nuntil panel.Pregame == 0");
+    crash(10);
 }
 
 TEST_F(RunInterface, BerriesBoughtDuringTheOfferPayForTheRevive) {
@@ -164,17 +185,26 @@ TEST_F(RunInterface, TheEndOfRoundCountsFlyingPointsAndEndsOnTheTrueMissionProgr
 }
 
 TEST_F(RunInterface, KeysLandOneByOneAndFillChests) {
-    StartRun("store CompletedMissions 2");
-    CompleteMissions(5);
+    // Two missions a chest, one counted before the run and three completed in it.
+    StartRun("store CompletedMissions 1");
+    Tune({{"MissionsForChest", "2"}});
+    CompleteMissions(3);
     GiveUp();
-    Play("until active.ChestBar == 1\nwait 1.2");
-    EXPECT_EQ(LitNotches(), 2);
-    Play("wait 0.2");
-    EXPECT_EQ(LitNotches(), 3);
+    Play("until active.ChestBar == 1");
+    std::vector<int> lit{LitNotches()};
+    std::vector<float> changedAt{Time::RealNow()};
+    while (Read("active.EOR/Exit") == Value(0)) {
+        Step();
+        if (LitNotches() != lit.back()) {
+            lit.push_back(LitNotches());
+            changedAt.push_back(Time::RealNow());
+        }
+    }
+    EXPECT_THAT(lit, testing::ElementsAre(1, 2, 0, 1, 2, 0));
+    EXPECT_GE(changedAt[1] - changedAt[0], 1.0f);
+    EXPECT_GE(changedAt[4] - changedAt[3], 1.0f);
 
-    Play("until active.EOR/Exit == 1");
-    EXPECT_EQ(LitNotches(), 1);
-    Play("key escape\nuntil scene == MainMenu\nfocus off\nexpect store.CompletedMissions == 1");
+    Play("key escape\nuntil scene == MainMenu\nfocus off\nexpect store.CompletedMissions == 0");
     EXPECT_EQ(Chests(), 2);
 }
 
@@ -195,6 +225,112 @@ TEST_F(RunInterface, WithNoFreeSlotTheKeyBarGivesWay) {
     Play(
         "until active.EOR/Exit == 1\nexpect active.ChestsFull == 1\nexpect active.Notches == 0\n"
         "expect sounds.UI_EOR_KeyAdd == 0");
+}
+
+TEST_F(RunInterface, TheBackKeyPausesOnlyAtSpeed) {
+    StartRun();
+    for (const auto& [scale, pauses] : {std::pair{0.2f, 0}, {0.25f, 1}}) {
+        Time::SetScale(scale);
+        Play(fmt::format("key escape\nwait 0.1\nexpect panel.Pause == {}", pauses));
+    }
+}
+
+TEST_F(RunInterface, TheHighScorePopsOnlyOverAStoredBest) {
+    StartRun();
+    Character::currentScore = 5000;
+    Play("wait 0.5\nexpect active.HighScore == 0");
+    GiveUp();
+    Play("until active.EOR/Exit == 1\ntap RunAgain\nuntil runner.state == Running\nuntil panel.Pregame == 0");
+    Runner().SetCurrentState(CharacterState::Stopped);
+    for (const auto& [score, pops] : {std::pair{4000, 0}, {5001, 1}, {9000, 1}}) {
+        Character::currentScore = score;
+        Play(fmt::format("wait 0.2\nexpect sounds.UI_HighScoreGet == {}", pops));
+    }
+    Play("expect active.HighScore == 1");
+}
+
+TEST_F(RunInterface, TheComboCountsTheHitsAfterTheFirst) {
+    StartRun();
+    for (const auto& [combo, shown] : {std::pair{1, "0"}, {5, "4"}}) {
+        ComboUI::instance->SetCombo(combo, LocIDs::Combo_Enemy_Defeated);
+        Play(fmt::format("wait 0.1\nexpect text.Combo/Wobble/Hits == {}", shown));
+    }
+    ComboUI::instance->ComboLost();
+    Play("until active.HUD/Combo == 0 within 1");
+}
+
+TEST_F(RunInterface, ATimeTrialsClockShakesInItsLastSecondsAndReddensAtTheGoal) {
+    OpenHub();
+    ChallengesStat trial{.ChallengeType = ChallengeType::TimeTrial, .Goals = 60};
+    Global::CurrentChallengeInfo = &trial;
+    Global::ChallengeMode = true;
+    const auto clock = Make<UIHUDChallenges>(R"(
+        UIHUDChallenges: {timer: ./Time, timerGO: ./Clock, scoreGo: ./Points, scoreBarGo: ./Points, score: ./Points,
+                          goalText: ./Goal, scoreBar: ./Bar, shakeThreshold: 5}
+        children: [{name: Time, Rect: {at: [10, 0]}, Label: {}}, {name: Clock}, {name: Points, Label: {}},
+                   {name: Goal, Label: {}}, {name: Bar, Slider: {}}])");
+    clock->Init();
+    const Ref<Object> time = clock->Owner()->FindChild("Time");
+    // Alternate calls in the last five seconds move it off its place and back.
+    for (const auto& [seconds, moved] : {std::pair{54.9f, false}, {55.1f, true}, {55.2f, false}, {55.3f, true}}) {
+        clock->SetScore(seconds);
+        EXPECT_EQ(time->Get<Rect>()->at != Vec2(10, 0), moved) << seconds;
+        EXPECT_EQ(time->Get<Label>()->colour, Color::White()) << seconds;
+    }
+    const Vec2 shaken = time->Get<Rect>()->at;
+    for (const float seconds : {60.0f, 61.0f}) {
+        clock->SetScore(seconds);
+        EXPECT_EQ(time->Get<Rect>()->at, shaken) << seconds;
+        EXPECT_EQ(time->Get<Label>()->colour, Color(1, 0, 0, 1)) << seconds;
+    }
+    EXPECT_EQ(time->Get<Label>()->Text(), "61" + LocManager::instance->Get(LocIDs::S_seconds));
+}
+
+TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
+    StartRun();
+    const auto trial =
+        std::ranges::find(ChallengesStats::stats, ChallengeType::TimeTrial, &ChallengesStat::ChallengeType);
+    ASSERT_NE(trial, ChallengesStats::stats.end());
+    trial->Goals = 60;
+    Global::CurrentChallengeInfo = &*trial;
+    Global::ChallengeMode = true;
+    AnalyticsRecorder sent;
+    const struct {
+        float seconds;
+        bool alive;
+        const char *won, *newBest, *result;
+        float best;
+    } cases[] = {
+        {45.5f, true, "1", "1", "45.50", 45},
+        {45.9f, true, "1", "0", "45.90", 45},
+        {30, false, "0", "0", "30.00", 45},
+    };
+    for (const auto& [seconds, alive, won, newBest, result, best] : cases) {
+        MissionManager::instance->missionProgress = seconds;
+        Runner().SetCurrentState(alive ? CharacterState::Stopped : CharacterState::Dead);
+        PanelManager::Instance->EnableScreen(PanelID::EORChallenge);
+        Play(
+            fmt::format("wait 2\nexpect active.Titles/Won == {}\nexpect active.NewBest == {}\nexpect text.Result == {}",
+                        won, newBest, result));
+        EXPECT_EQ(trial->BestScore, best) << seconds;
+        PanelManager::Instance->DisableScreen(PanelID::EORChallenge);
+        Play("until panel.EORChallenge == 0 within 1");
+    }
+    EXPECT_EQ(sent.CountOf("missionCompleted"), 2);
+    EXPECT_EQ(sent.Last("missionCompleted")["personalBest"].Int(), 45);
+}
+
+TEST_F(RunInterface, AVideoDoublesTheRoundsCoinsOnce) {
+    StartRun();
+    Inventory::AddCoinsInGame(40);
+    GiveUp();
+    Play("until active.EOR/Exit == 1\nexpect coins == 40");
+
+    // A video that is skipped says so, and leaves the offer open.
+    Play("tap DoubleCoins\ntap Video/Window/Fail\nuntil panel.Popups == 1 within 1\nexpect coins == 40");
+    Play("press PopupWindowUI.PopupConfirmed\nuntil panel.Popups == 0 within 1\nwait 0.5");
+    Play("tap DoubleCoins\ntap Video/Window/Success\nuntil coins == 80 within 1\nuntil active.Doubling/Claimed == 1");
+    Play("expect active.Doubling/Unclaimed == 0\nexpect text.Claimed/Bonus/Value == +40\nwait 2\nexpect coins == 80");
 }
 
 TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {

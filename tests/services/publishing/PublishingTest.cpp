@@ -191,11 +191,10 @@ TEST_F(PublishingTest, ErrorsAreReportedAndEventsCarryThePlayersState) {
     EXPECT_EQ(sent.CountOf("crashLog"), 1);
     EXPECT_EQ(sent.Last("crashLog")["logString"].Text(), "an error");
 
-    MissionManager& missions = *MissionManager::instance;
-    missions.completedMissions = missions.MissionsForChest() - 1;
+    Tune({{"MissionsForChest", "4"}});
+    MissionManager::instance->completedMissions = 3;
     AnalyticsManager::SendTaskStartedEvent();
-    EXPECT_EQ(sent.Last("taskStarted")["chestProgress"].Int(),
-              100 * missions.completedMissions / missions.MissionsForChest());
+    EXPECT_EQ(sent.Last("taskStarted")["chestProgress"].Int(), 75);
     EXPECT_EQ(sent.Last("taskStarted")["environmentName"].Text(), "jungle");
 }
 

@@ -1,4 +1,6 @@
+#include "foundation/localisation/LocManager.h"
 #include "progression/ProgressionTest.h"
+#include "progression/economy/RewardsManager.h"
 #include "support/EngineTest.h"
 #include "ui/framework/Panel.h"
 #include "ui/framework/PanelManager.h"
@@ -104,6 +106,52 @@ TEST_F(PopUps, EveryKindHasALayout) {
         popups.PopupCancelled();
         Play("until panel.Popups == 0");
     }
+}
+
+TEST_F(PopUps, RunOnlyTheActionOfTheButtonPressed) {
+    PopupMessageBase& popups = *PanelManager::Instance->popupController;
+    const auto note = [this](std::string what) { return [this, what] { answers.push_back(what); }; };
+    for (const int pressed : {1, 2}) {
+        PopupInfo choice{.popupId = PopupIDs::YesNo, .confirmCallback = {note("first"), note("second")}};
+        choice.boundConfirm.Subscribe(this, note(fmt::format("bound {}", pressed)));
+        popups.PopupOrQueue(std::move(choice));
+        popups.PopupConfirmed(pressed);
+        Play("until panel.Popups == 0");
+    }
+    EXPECT_THAT(answers, ElementsAre("second", "bound 1", "bound 2"));
+}
+
+TEST_F(PopUps, AScreenThatEarnsAnAdBreakGetsNoneOverAnotherThatForbidsIt) {
+    Ask("hats");
+    PanelManager::Instance->EnableScreen(MultiplierDetails);
+    Play("wait 0.5\nexpect active.Interstitial == 0\nkey escape\nuntil panel.Popups == 0");
+    PanelManager::Instance->DisableScreen(MultiplierDetails);
+    Play("until panel.MultiplierDetails == 0");
+    PanelManager::Instance->EnableScreen(MultiplierDetails);
+    Play("until active.Interstitial == 1 within 0.5");
+}
+
+using BackKey = GameTest;
+
+TEST_F(BackKey, ClaimsTheDaysRewardOnceHoweverQuicklyItIsPressedAgain) {
+    Play("store HasBoughtIAP 1\ninclude veteran.inc\nuntil panel.DailyRewards == 1\nwait 0.5\nkey escape\nkey escape");
+    Play("until panel.DailyRewards == 0 within 2\nexpect sounds.UI_ShinySound == 1");
+    EXPECT_EQ(RewardsManager::instance->totalDaysClaimed, 1);
+}
+
+using StartUpPopUp = GameTest;
+
+TEST_F(StartUpPopUp, ShowsItsMessageUntilDismissed) {
+    Play("store IS_CONSENT_GIVEN 1\nuntil scene == Splash");
+    PopupMessageBase& popup = *PanelManager::Instance->popupController;
+    popup.PopupOrQueue(PopupInfo::Message(LocIDs::Quit_Confirmation_Title, LocIDs::Quit_Confirmation_Desc));
+    popup.PopupOrQueue(PopupInfo::Message(LocIDs::Error_ConnectionFailed_Title, LocIDs::Error_ConnectionFailed_Desc));
+    Play("until active.StartUpPopup == 1 within 0.2");
+    EXPECT_EQ(Read("text.StartUpPopup/Window/Message").Text(), "Do you want to quit Wildtrail?");
+    Play("tap StartUpPopup/Window/Dismiss\nwait 0.6");
+    EXPECT_EQ(Read("text.StartUpPopup/Window/Message").Text(),
+              LocManager::instance->Get(LocIDs::Error_ConnectionFailed_Desc));
+    Play("tap StartUpPopup/Window/Dismiss\nuntil active.StartUpPopup == 0 within 0.2");
 }
 
 }  // namespace
