@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "foundation/core/Global.h"
+#include "foundation/data/ChallengesStats.h"
 #include "hazards/obstacles/EnemyAudioSettings.h"
 #include "hazards/obstacles/IntroSpecialist.h"
 #include "hazards/obstacles/ObstacleArtLinks.h"
@@ -304,9 +305,15 @@ TEST_F(Obstacles, TheSpecialistFleesDodgesAndComesBackAtAMarker) {
     EXPECT_NEAR(position().x, 2.5, 0.1);
     EXPECT_TRUE(tripwire->Child(0)->Active());
 
-    Scenes::Load("Game_Endless");
-    Step(3);
-    EXPECT_TRUE(IntroSpecialist::instance->animator->Owner()->ActiveInScene());
+    const auto reload = [this] {
+        Scenes::Load("Game_Endless");
+        Step(3);
+        return IntroSpecialist::instance && IntroSpecialist::instance->animator->Owner()->ActiveInScene();
+    };
+    EXPECT_TRUE(reload());
+    Global::ChallengeMode = true;
+    Global::CurrentChallengeInfo = &ChallengesStats::stats.front();
+    EXPECT_FALSE(reload()) << "in a challenge";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/canvas/Slider.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/SavedAnimCurve.h"
 #include "hazards/obstacles/Obstacle.h"
@@ -35,6 +36,17 @@ TEST_F(Pickups, AMagnetClearsOtherBoostersAndPullsEachCoinOnce) {
     }
 }
 
+TEST_F(Pickups, CoinsInQuickSuccessionClimbTheScaleAndAPauseStartsItAgain) {
+    StartRun();
+    std::vector<int> notes;
+    for (const float gap : {0.0f, 1.0f, 1.0f, 1.5f, 1.0f}) {
+        Pass(gap);
+        PlacePickup("Coin", 50)->OnCollected();
+        notes.push_back(Audio::LastVariation("SFX_Pickup_Coin"));
+    }
+    EXPECT_THAT(notes, testing::ElementsAre(0, 1, 2, 0, 1));
+}
+
 TEST_F(Pickups, ASetPieceCoinKeepsItsSizeWhenItsKitIsReused) {
     const Ref<Object> coin = Make("{BoxCollider: {size: 1}, Pickup: {pickupType: Coin, minigameCoin: true}}");
     coin->SetActive(false);
@@ -62,8 +74,9 @@ TEST_F(Pickups, ASpawnerHonoursTheMissionAndElseAvoidsASecondBooster) {
 
 TEST_F(Pickups, TheFifthPartStartsACarThatSmashesItsWayToTheNearestMarker) {
     StartRun();
-    const float endZ = Runner().groundPos.z + 100;
+    const float startZ = Runner().artContainer->Position().z, endZ = startZ + 200;
     Make("{VehicleEndTrigger: {}}")->SetPosition({0, 0, endZ});
+    Make("{VehicleEndTrigger: {}}")->SetPosition({0, 0, endZ + 150});
     for (int part = 1; part <= 5; ++part) {
         EXPECT_FALSE(Runner().isInPowerup);
         PlacePickup("VehiclePart", 50)->OnCollected();
@@ -72,6 +85,8 @@ TEST_F(Pickups, TheFifthPartStartsACarThatSmashesItsWayToTheNearestMarker) {
     EXPECT_EQ(Runner().vehiclePartsCollected, 0);
 
     PlaceObstacle("Wall", 30);
+    SecondsUntil([&] { return Runner().artContainer->Position().z >= startZ + 100; });
+    EXPECT_NEAR(Object::Find("VehicleTimer/Slide/Gauge/Left")->Get<Slider>()->GetValue(), 0.5, 0.01);
     SecondsUntil([] { return !Runner().isInPowerup; });
     EXPECT_NEAR(Runner().artContainer->Position().z, endZ + 0.3, 0.35);
     EXPECT_GT(Inventory::coinsThisRound, 0);

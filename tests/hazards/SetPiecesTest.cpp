@@ -21,27 +21,45 @@ protected:
     static MinigameType Mode() { return GameLogic::instance->currentGameMode; }
 };
 
-TEST_F(SetPieces, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
-    Play("include run.inc");
-    Global::CurrentLevelInfo.minigameFrequency = {3};
-    Scenes::Load(Global::sceneNameGame);
-    Play("wait 0.1\nuntil runner.state == Running\nautopilot on");
+/// An ordinary run in each area, by its number on the map, each with another runner.
+class SetPiecesInEachArea : public SetPieces, public testing::WithParamInterface<int> {};
+
+TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
+    Play(fmt::format(
+        "store LevelReached 4\nstore CharactersUnlocked 3\nstore CurrentCharacter {}\nstore CurrentLevel {}\n"
+        "include run.inc\nautopilot on",
+        GetParam() - 1, GetParam()));
+    ASSERT_EQ(ToInt(Runner().characterName), GetParam() - 1);
 
     Vec3 last = Runner().groundPos;
+    // The camera's change of velocity, in units a frame, while time runs at its pace: stopping it for a perk is a jolt
+    // of its own.
+    Vec3 eye = ChaseCam::instance->CurrentCameraPosition(), velocity{};
+    float worstJolt = 0;
+    int framesAtPace = 0;
     Game().bots["witness"] = [&] {
         if (Runner().currentState == CharacterState::Dead) {
             GameLogic::instance->StopAllSequences();
             Runner().Revive();
             last = Runner().groundPos;
+            framesAtPace = -60;
         }
         if (Mode() != MinigameType::FrenzyRush) {
             ASSERT_LT(glm::distance(last, Runner().groundPos), 1.2) << "the runner leapt, in " << EnumName(Mode());
         }
         last = Runner().groundPos;
+
+        const Vec3 moved = ChaseCam::instance->CurrentCameraPosition() - eye;
+        eye += moved;
+        framesAtPace = Time::Scale() == 1 ? framesAtPace + 1 : 0;
+        if (framesAtPace > 2) {
+            worstJolt = std::max(worstJolt, glm::length(moved - velocity));
+        }
+        velocity = moved;
     };
     std::set<MinigameType> played;
     for (int round = 0; round < 6 && played.size() < 3; ++round) {
-        SecondsUntil([] { return Mode() != MinigameType::FrenzyRush; }, 60);
+        SecondsUntil([] { return Mode() != MinigameType::FrenzyRush; }, 120);
         const MinigameType mode = Mode();
         SecondsUntil([] { return !PointerHandler::instance->IsLocked(); }, 2);
         SecondsUntil([] { return Mode() == MinigameType::FrenzyRush; }, 40);
@@ -55,8 +73,10 @@ TEST_F(SetPieces, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
         played.insert(mode);
     }
     EXPECT_EQ(played.size(), 3u);
+    EXPECT_LT(worstJolt, 0.25);
     Game().bots.clear();
 }
+INSTANTIATE_TEST_SUITE_P(SetPieces, SetPiecesInEachArea, testing::Values(1, 2, 3, 4));
 
 TEST_F(SetPieces, TheWorldsBendBlendsIntoTheStampedeOverTenSeconds) {
     StartRun();

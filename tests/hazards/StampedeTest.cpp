@@ -40,26 +40,51 @@ protected:
         return {};
     }
 
+    /// The apex and the seconds in the air of a jump taken now.
+    std::pair<float, float> Jump() {
+        Runner().Jump();
+        float apex = 0;
+        const float air = SecondsUntil([&] {
+            apex = std::max(apex, Height());
+            return Runner().yVelocity == 0;
+        });
+        return {apex, air};
+    }
+
     static float Lead(Ref<StampedeEnemy> animal) { return animal->Owner()->Position().z - Runner().groundPos.z; }
     static float Speed(Ref<StampedeEnemy> animal) { return animal->Get<ObstacleMovement>()->moveSpeed; }
 };
 
 TEST_F(StampedeEscape, CentresTheRunnerMirrorsSwipesAndStopsTheDifficultyClock) {
     StartRun();
+    // Half the take-off under half the gravity: the same beat, half as high.
+    Character& runner = Runner();
+    runner.Type()->Load(
+        &runner, Value::Map{{"fallGravity", -0.6}, {"stampedeJumpGravity", -0.3}, {"stampedeJumpMultiplier", 0.5}}, {});
+    const auto [apex, air] = Jump();
     Play("swipe left");
     Enter();
     EXPECT_NEAR(Runner().groundPos.x, 0, 0.01);
     const float timer = DifficultyManager::instance->difficultyTimer;
     Play("swipe left\nwait 0.5\nexpect runner.x > 2");
     EXPECT_EQ(DifficultyManager::instance->difficultyTimer, timer);
+
+    const auto [stampedeApex, stampedeAir] = Jump();
+    EXPECT_NEAR(stampedeApex, apex / 2, 0.05);
+    EXPECT_NEAR(stampedeAir, air, 1.5 * step);
 }
 
 TEST_F(StampedeEscape, AnAnimalChargesPastOrRunsTheRunnerDown) {
     StartRun();
+    // A slower chase gives the animals a larger lead: 10 at a factor of 0.9 charges at 11.
+    constexpr float factor = 0.9f;
+    for (auto& speeds : GameLogic::instance->difficultySpeeds) {
+        At(speeds, MinigameType::StampedeEscape) = factor;
+    }
     Enter();
     const Ref<StampedeEnemy> passing = Release("StampedeMarkerRhino", Lane::Left);
     ASSERT_TRUE(passing);
-    EXPECT_NEAR(Speed(passing), Runner().stampedeRunSpeed + 10, 0.01);
+    EXPECT_NEAR(Speed(passing), factor * (Runner().stampedeRunSpeed + 11), 0.01);
     SecondsUntil([&] { return !passing->IsRunning(); }, 8);
     EXPECT_NEAR(Lead(passing), 4 * rowSpacing, rowSpacing * 1.2);
 
@@ -84,14 +109,23 @@ TEST_F(StampedeEscape, TheSpecialistHoldsItsLaneKeepsPaceAndThenRunsOn) {
     EXPECT_TRUE(Release("StampedeMarkerHyena", Lane::Right));
 }
 
-TEST_F(StampedeEscape, EndsAtItsMarkerAndCanComeAgain) {
+TEST_F(StampedeEscape, EndsItsDelayAfterTheCloudMeetsTheMarkerAndCanComeAgain) {
     StartRun();
+    const auto cloud = [] {
+        const std::vector<Ref<StampedeEnemy>> all = Object::FindAll<StampedeEnemy>();
+        const auto found =
+            std::ranges::find_if(all, [](Ref<StampedeEnemy> each) { return each->Owner()->tag == "Stampede"; });
+        return found == all.end() ? Ref<StampedeEnemy>() : *found;
+    };
     for (int round = 0; round < 2; ++round) {
         Enter();
         ASSERT_TRUE(Release("StampedeMarkerHyena", Lane::Left));
-        PlaceGate("StampedeEndTrigger: {}", 5);
+        ASSERT_TRUE(cloud());
+        Make("{layer: Trigger, BoxCollider: {isTrigger: true, size: [12, 12, 2]}, StampedeEndTrigger: {}}")
+            ->SetPosition(cloud()->Owner()->Position());
         PlaceGate("FinishMinigameTrigger: {}", 45);
-        SecondsUntil([] { return Object::FindAll<StampedeEnemy>().empty(); }, 5);
+        EXPECT_NEAR(SecondsUntil([] { return Object::FindAll<StampedeEnemy>().empty(); }, 5), 2, 2.5 * step)
+            << "the shipped delay";
         Play("until gameMode == FrenzyRush within 1\nwait 1");
     }
 }

@@ -83,6 +83,21 @@ TEST_F(Abilities, BoostersLoseNoTimeToATransition) {
     EXPECT_NEAR(SecondsUntil([] { return !Character::hasShield; }), 4, 0.05);
 }
 
+TEST_F(Abilities, APerkCloseUpSwingsRoundWithoutAJolt) {
+    StartRun();
+    Vec3 eye = ChaseCam::instance->CurrentCameraPosition(), velocity{};
+    float worst = 0;
+    Game().bots["watch"] = [&] {
+        const Vec3 moved = ChaseCam::instance->CurrentCameraPosition() -
+                           std::exchange(eye, ChaseCam::instance->CurrentCameraPosition());
+        worst = std::max(worst, glm::length(moved - std::exchange(velocity, moved)));
+    };
+    TakePerk();
+    Game().bots.clear();
+    // The largest change comes as time stops and the runner with it, from 0.27 units a frame to nothing.
+    EXPECT_LT(worst, 0.3) << "the largest change of velocity, in units a frame";
+}
+
 TEST_F(Abilities, TheBoomerangFliesAtOnceAndAgainTwoSecondsAfterEachCatch) {
     StartRun();
     TakePerk();
@@ -136,7 +151,13 @@ TEST_F(Abilities, ARiderIsFasterAndTallerAndKeepsToTheGround) {
 
     SecondsUntil([] { return !Character::ridingAnimal; });
     EXPECT_FLOAT_EQ(Runner().charactersCollider->Size().y, height);
-    EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }), 2, 0.05);
+    bool blinked = false;
+    EXPECT_NEAR(SecondsUntil([&] {
+                    blinked |= !Visible();
+                    return !Character::IsInvincible();
+                }),
+                2, 0.05);
+    EXPECT_TRUE(blinked);
 }
 
 TEST_F(Abilities, ARideCutShortLeavesNothingBehind) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -36,6 +37,17 @@ TEST_F(Presentation, AMarkerStaysOverTheRunner) {
     const Vec2 bone = Camera::Main()->WorldToScreen(CostumeItem::notificationTransformGlobal->Position());
     EXPECT_LT(glm::distance(CanvasQueries::ScreenCentre(*marker), bone), 15);
 }
+
+/// A window's size, and the framing that its shape gets.
+class Framing : public RunTest, public testing::WithParamInterface<std::pair<IVec2, float>> {};
+
+TEST_P(Framing, ASquarerWindowGetsTheCloserOne) {
+    options.size = GetParam().first;
+    StartRun();
+    EXPECT_EQ(ChaseCam::instance->camAnim->GetFloat("Position"), GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Presentation, Framing,
+                         testing::Values(std::pair{IVec2(540, 960), 0.0f}, std::pair{IVec2(720, 960), 1.0f}));
 
 TEST_F(Presentation, AnOldGraphicsChipGetsAStraightWorld) {
     Play("include hub.inc");

@@ -79,14 +79,15 @@ TEST_F(RunController, AKillTakesTimeOffAndTheFinishLinePaysOnce) {
     Logic().OnGameFinishedNoContinue();
     EXPECT_EQ(Inventory::gems, gems + Challenge().Rewards.at(1));
     EXPECT_EQ(Inventory::berrys, berries + Challenge().BeatHighscoreReward);
-    Play("until panel.EORChallenge == 1 within 3");
+    Play("until panel.EORChallenge == 1 within 3\nuntil active.Won == 1 within 1");
 }
 
-TEST_F(RunController, LeavingATimeTrialPaysNothing) {
+TEST_F(RunController, LeavingATimeTrialPaysNothingAndIsNoWin) {
     StartTimeTrial();
     const int gems = Inventory::gems;
     Logic().OnGameFinishedNoContinue();
     EXPECT_EQ(Inventory::gems, gems);
+    Play("until panel.EORChallenge == 1 within 2\nuntil active.Lost == 1 within 1\nexpect active.Won == 0");
 }
 
 TEST_F(RunController, RunningOutOfTimeInALongJumpShowsTheResultsAndKeepsThem) {

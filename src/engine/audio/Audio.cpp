@@ -175,6 +175,11 @@ void Audio::RestartSeries(std::string_view event) {
     histories[std::string(event)].lastVariation = -1;
 }
 
+int Audio::LastVariation(std::string_view event) {
+    const auto history = histories.find(event);
+    return history == histories.end() ? -1 : history->second.lastVariation;
+}
+
 std::vector<std::string> Audio::Categories() {
     std::set<std::string> categories;
     for (const Ref<SoundEvent> event : AllEvents()) {

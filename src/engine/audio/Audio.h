@@ -32,6 +32,8 @@ public:
     static bool IsPlaying(std::string_view event);
     /// The event's next play takes its first variation again.
     static void RestartSeries(std::string_view event);
+    /// The variation that the event played last, -1 when none has played since its series began.
+    static int LastVariation(std::string_view event);
 
     static std::vector<std::string> Categories();
     /// Each acts on what is playing now; a sound started later plays.

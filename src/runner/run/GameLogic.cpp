@@ -321,11 +321,17 @@ void GameLogic::OnGameFinishedNoContinue() {
     }
 }
 
+bool GameLogic::HasWonChallenge() const {
+    const float progress = MissionManager::instance->GetCurrentObjectiveProgress(false);
+    const bool alive = Character::playerInstance->currentState != CharacterState::Dead;
+    return levelEndReason == LevelEndReason::EndOfTrack &&
+           ChallengeRules::IsWon(ChallengeRules::Current(), progress, alive);
+}
+
 void GameLogic::PayChallenge() {
     const ChallengesStat& challenge = *Global::CurrentChallengeInfo;
     const float progress = MissionManager::instance->GetCurrentObjectiveProgress(false);
-    const bool alive = Character::playerInstance->currentState != CharacterState::Dead;
-    if (levelEndReason == LevelEndReason::EndOfTrack && ChallengeRules::IsWon(challenge, progress, alive)) {
+    if (HasWonChallenge()) {
         for (int i = 0; i < Count(challenge.Rewards); ++i) {
             Inventory::AddCurrency(At(challenge.RewardTypes, i), challenge.Rewards[i]);
         }

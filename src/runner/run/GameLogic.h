@@ -40,6 +40,8 @@ public:
     void OnGameFinishedNoContinue();
     void OnReachedEndOfTrack();
     void OnLeavingGameScene();
+    /// Only a challenge run that reached its finish line can be won: a restart or a quit pays nothing.
+    bool HasWonChallenge() const;
 
     Curve gravityTimeMultiplier;  ///< By seconds in the air.
     Curve cliffFallSpeed;         ///< The raft's speed, by seconds on the river.

@@ -13,7 +13,7 @@
 #include "progression/economy/Inventory.h"
 #include "progression/missions/ChallengeRules.h"
 #include "progression/missions/MissionManager.h"
-#include "runner/character/Character.h"
+#include "runner/run/GameLogic.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/publishing/PublishingServicesController.h"
 #include "ui/framework/SuperButton.h"
@@ -65,7 +65,7 @@ void UIChallengeEOR::OnEnable() {
     ChallengesStat& challenge = ChallengeRules::Current();
     challenge.Load();
     score = MissionManager::instance->GetCurrentObjectiveProgress(false);
-    won = ChallengeRules::IsWon(challenge, score, Character::playerInstance->currentState != CharacterState::Dead);
+    won = GameLogic::instance->HasWonChallenge();
 
     contentContainer->SetActive(false);
     successTitle->SetActive(won);
