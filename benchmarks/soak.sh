@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Tries hard to lose progress or to leave the player stuck. The system test `soak` runs each form small.
+# Tries hard to lose progress or to leave the player stuck. The system tests kills, full_disk, garbled_store,
+# damaged_bundles and monkey run each form small; the fuzzers run briefly in the sanitize preset's tests.
 #
 #   benchmarks/soak.sh [--build DIR] kill [TIMES]        killed with SIGKILL at random moments of play, shopping and
 #                                                        saving (200); each relaunch must reach the game with the store
@@ -26,7 +27,7 @@ if [[ ${1:-} == --build ]]; then
     build=$(cd "$2" && pwd)
     shift 2
 fi
-form=${1:?"usage: soak.sh [--build DIR] kill|store|bundles|monkey|fuzz [SIZE...]"}
+form=${1:?"usage: soak.sh [--build DIR] kill|store|bundles|full|monkey|fuzz [SIZE...]"}
 shift
 scenarios=$project/tests/scenarios
 scratch=$(mktemp -d)
@@ -204,5 +205,6 @@ soak_fuzz() {
     done
 }
 
+[[ $(type -t "soak_$form") == function ]] || { echo "soak.sh: there is no form '$form'" >&2 && exit 2; }
 "soak_$form" "$@"
 ((failures == 0)) || { echo "$failures failed" >&2 && exit 1; }
