@@ -77,6 +77,14 @@ TEST_F(Obstacles, EachAnswerGetsPastAndServesItsMission) {
     }
 }
 
+TEST_F(Obstacles, WhatFallsSoundsLikeWhatItIs) {
+    Play("store LevelReached 4\nstore CurrentLevel 2");  // The town, where pots fall from the sills.
+    StartOnEmptyTrack();
+    RunTo(Z(Put("FallingRock", 12, 1)) + 5);
+    EXPECT_EQ(Read("sounds.SFX_City_PotTopple").Int(), 1);
+    EXPECT_EQ(Read("sounds.SFX_CliffClimb_RockFall").Int(), 0);
+}
+
 class Unanswered : public Obstacles, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Unanswered, Kills) {
