@@ -85,6 +85,17 @@ TEST_F(Obstacles, WhatFallsSoundsLikeWhatItIs) {
     EXPECT_EQ(Read("sounds.SFX_CliffClimb_RockFall").Int(), 0);
 }
 
+TEST_F(Obstacles, AnEnemyThatChargesOnlyAtTheBikeRunsAtTheRunner) {
+    StartOnEmptyTrack();
+    const Ref<Obstacle> hyena = Put("Hyena", 6, 1);
+    const Ref<Object> art = hyena->Owner()->GetInChildren<ArtContainerObsLink>()->Owner();
+    Make("{layer: Trigger, BoxCollider: {isTrigger: true, size: [12, 6, 24]}, MotorbikeChargeTrigger: {}}", art);
+    Step();
+    const Ref<Animator> animator = art->GetInChildren<Animator>();
+    EXPECT_TRUE(animator->GetBool("MotorbikeOnly"));
+    EXPECT_TRUE(Eventually([&] { return animator->IsInState("Running"); }, 3));
+}
+
 class Unanswered : public Obstacles, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Unanswered, Kills) {
