@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Rect.h"
+#include "engine/scene/BoundEvent.h"
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
 #include "foundation/localisation/LocManager.h"
@@ -333,12 +334,18 @@ TEST_F(RunInterface, AVideoDoublesTheRoundsCoinsOnce) {
     Play("expect active.Doubling/Unclaimed == 0\nexpect text.Claimed/Bonus/Value == +40\nwait 2\nexpect coins == 80");
 }
 
-TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
+TEST_F(RunInterface, ANextLevelButtonLoadsTheNextLevelButThereIsNoneAfterTheLast) {
     StartRun();
+    const Ref<Object> button = Make("{NextLevelNotifier: {}}");
     Global::CurrentLevelInfo.levelIndex = 99;
-    HUDController::instance->NextLevel();
+    CallByName(*button, "NextLevel");
     Play("wait 0.1\nexpect panel.LoadingWithTips == 0");
     EXPECT_EQ(Global::CurrentLevelInfo.levelIndex, 99);
+
+    Global::CurrentLevelInfo.levelIndex = 0;
+    CallByName(*button, "NextLevel");
+    EXPECT_EQ(Global::CurrentLevelInfo.levelIndex, 1);
+    Play("until panel.LoadingWithTips == 1\nuntil runner.state == Running");
 }
 
 }  // namespace
