@@ -95,7 +95,8 @@ float Percentile(std::vector<float> values, double share) {
 int CountClipped(const Take& take) {
     int clipped = 0;
     for (const Signal& signal : take) {
-        clipped += static_cast<int>(std::count_if(signal.begin(), signal.end(), [](float s) { return std::abs(s) >= 1; }));
+        clipped +=
+            static_cast<int>(std::count_if(signal.begin(), signal.end(), [](float s) { return std::abs(s) >= 1; }));
     }
     return clipped;
 }
@@ -126,12 +127,14 @@ int Mix(const Take& both, const Take& music, const Take& effects) {
             loudMargins.push_back(margin);
         }
     }
-    fmt::print("effects over the music, in 150 ms windows with effects: 10% {:+.1f} dB, median {:+.1f} dB, "
-               "90% {:+.1f} dB ({} windows)\n",
-               Percentile(margins, 0.1), Percentile(margins, 0.5), Percentile(margins, 0.9), margins.size());
-    fmt::print("the loudest effects (within 12 dB of the top) over the music: 10% {:+.1f} dB, median {:+.1f} dB "
-               "({} windows)\n",
-               Percentile(loudMargins, 0.1), Percentile(loudMargins, 0.5), loudMargins.size());
+    fmt::print(
+        "effects over the music, in 150 ms windows with effects: 10% {:+.1f} dB, median {:+.1f} dB, "
+        "90% {:+.1f} dB ({} windows)\n",
+        Percentile(margins, 0.1), Percentile(margins, 0.5), Percentile(margins, 0.9), margins.size());
+    fmt::print(
+        "the loudest effects (within 12 dB of the top) over the music: 10% {:+.1f} dB, median {:+.1f} dB "
+        "({} windows)\n",
+        Percentile(loudMargins, 0.1), Percentile(loudMargins, 0.5), loudMargins.size());
     return clipped == 0 && peak < 1 ? 0 : 1;
 }
 
@@ -190,7 +193,8 @@ int Loops() {
         const Take once = Slice(take, 0, length);
         const float mean = MeanLoudness(once);
         const std::vector<float> levels = WindowLevels(once, 0.02);
-        const std::vector<float> seamLevels = WindowLevels(Slice(take, length - SampleCount(0.06), length + SampleCount(0.06)), 0.02);
+        const std::vector<float> seamLevels =
+            WindowLevels(Slice(take, length - SampleCount(0.06), length + SampleCount(0.06)), 0.02);
         const float seamDip = Decibels(*std::min_element(seamLevels.begin(), seamLevels.end())) - Decibels(mean);
         const float bodyDip = Decibels(Percentile(levels, 0.01)) - Decibels(mean);
         const bool clicks = seamStep > 1.5f * steepest + 1e-4f;
