@@ -9,6 +9,7 @@
 #include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
+#include "runner/run/GameLogic.h"
 #include "support/AnalyticsRecorder.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hud/ComboUI.h"
@@ -308,6 +309,7 @@ TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
     for (const auto& [seconds, alive, won, newBest, result, best] : cases) {
         MissionManager::instance->missionProgress = seconds;
         Runner().SetCurrentState(alive ? CharacterState::Stopped : CharacterState::Dead);
+        GameLogic::instance->levelEndReason = alive ? LevelEndReason::EndOfTrack : LevelEndReason::Crash;
         PanelManager::Instance->EnableScreen(PanelID::EORChallenge);
         Play(
             fmt::format("wait 2\nexpect active.Titles/Won == {}\nexpect active.NewBest == {}\nexpect text.Result == {}",

@@ -61,14 +61,23 @@ void ShiftClock(Playtest& game, const ScriptLine& line) {
     game.clockShift = game.clockShift + TimeSpan::FromSeconds(*amount * unitSeconds.at(shift.back()));
 }
 
+/// "s", or a chord such as "leftShift+rightShift+s": the keys before the last are held while it is pressed.
 void PressKey(Playtest& game, const ScriptLine& line) {
-    const std::string& name = line.Text(0);
-    const std::optional<Key> key = ParseEnum<Key>(ToUpper(name.substr(0, 1)) + name.substr(!name.empty()));
-    if (!key) {
-        throw UsageError("there is no key '{}'", name);
+    std::vector<Key> keys;
+    for (const std::string& name : SplitNonEmpty(line.Text(0), "+")) {
+        const std::optional<Key> key = ParseEnum<Key>(ToUpper(name.substr(0, 1)) + name.substr(1));
+        if (!key) {
+            throw UsageError("there is no key '{}'", name);
+        }
+        keys.push_back(*key);
+    }
+    if (keys.empty()) {
+        throw UsageError("there is no key '{}'", line.Text(0));
     }
     for (const bool down : {true, false}) {
-        Input::FeedKey(*key, down);
+        for (const Key key : keys) {
+            Input::FeedKey(key, down);
+        }
         game.Step();
     }
 }
