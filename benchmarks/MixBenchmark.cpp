@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,17 +24,9 @@ float Decibels(double amplitude) {
 }
 
 Take ReadWav(const std::string& path) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) {
+    Take take = ReadRecording(path);
+    if (take.empty()) {
         throw Error("Cannot read {}", path);
-    }
-    Signal interleaved(info.frames * info.channels);
-    sf_read_float(file, interleaved.data(), std::ssize(interleaved));
-    sf_close(file);
-    Take take(info.channels);
-    for (size_t i = 0; i < interleaved.size(); ++i) {
-        take[i % info.channels].push_back(interleaved[i]);
     }
     return take;
 }
@@ -47,14 +38,6 @@ Take Slice(const Take& take, size_t from, size_t to) {
         slice.emplace_back(signal.begin() + std::min(from, to), signal.begin() + to);
     }
     return slice;
-}
-
-float PeakOf(const Take& take) {
-    float peak = 0;
-    for (const Signal& signal : take) {
-        peak = std::max(peak, Peak(signal));
-    }
-    return peak;
 }
 
 /// The loudness of each window, weighed as the ear weighs it.
@@ -103,14 +86,14 @@ int CountClipped(const Take& take) {
 
 int Mix(const Take& both, const Take& music, const Take& effects) {
     const double seconds = double(both.front().size()) / samplesPerSecond;
-    const float peak = PeakOf(both);
+    const float peak = Peak(both);
     const int clipped = CountClipped(both);
     fmt::print("length {:.1f} s, peak {:.1f} dBFS, {} samples at or past full scale\n", seconds, Decibels(peak),
                clipped);
     fmt::print("music alone: mean loudness {:.1f} dB, loudest 150 ms {:.1f} dB, peak {:.1f} dBFS\n",
-               Decibels(MeanLoudness(music)), Decibels(PeakLoudness(music)), Decibels(PeakOf(music)));
+               Decibels(MeanLoudness(music)), Decibels(PeakLoudness(music)), Decibels(Peak(music)));
     fmt::print("effects alone: mean loudness {:.1f} dB, loudest 150 ms {:.1f} dB, peak {:.1f} dBFS\n",
-               Decibels(MeanLoudness(effects)), Decibels(PeakLoudness(effects)), Decibels(PeakOf(effects)));
+               Decibels(MeanLoudness(effects)), Decibels(PeakLoudness(effects)), Decibels(Peak(effects)));
 
     // Moment by moment: how far each burst of effects stands above the music playing with it.
     const std::vector<float> musicLevels = WindowLoudness(music, windowSeconds);
@@ -140,7 +123,7 @@ int Mix(const Take& both, const Take& music, const Take& effects) {
 
 int Silent(const Take& take, double from, double to) {
     const Take stretch = Slice(take, SampleCount(from), to > from ? SampleCount(to) : take.front().size());
-    const float peak = PeakOf(stretch);
+    const float peak = Peak(stretch);
     fmt::print("{:.1f} s to {:.1f} s: peak {} ({:.1f} dBFS)\n", from,
                from + double(stretch.front().size()) / samplesPerSecond, peak, Decibels(peak));
     return peak == 0 ? 0 : 1;

@@ -1,5 +1,3 @@
-#include <sndfile.h>
-
 #include <regex>
 
 #include "bake/Files.h"
@@ -11,28 +9,6 @@
 #include "support/GameTest.h"
 
 namespace {
-
-/// Each channel.
-Take ReadSoundFile(const std::string& path) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    Signal interleaved(info.frames * info.channels);
-    sf_read_float(file, interleaved.data(), std::ssize(interleaved));
-    sf_close(file);
-    Take channels(info.channels);
-    for (size_t i = 0; i < interleaved.size(); ++i) {
-        channels[i % info.channels].push_back(interleaved[i]);
-    }
-    return channels;
-}
-
-float PeakOf(const Take& take) {
-    float peak = 0;
-    for (const Signal& channel : take) {
-        peak = std::max(peak, Peak(channel));
-    }
-    return peak;
-}
 
 /// From `from` seconds to `to`, or to the end.
 Take Stretch(const Take& take, double from, double to = 1e9) {
@@ -80,7 +56,7 @@ TEST_F(ShippedSoundTest, NoLoopHasAGapOrAJumpAtItsSeam) {
         const Value::Bytes& bytes = event->variations[0].data.Data();
         WriteFile(path, std::string(bytes.begin(), bytes.end()));
         // A stereo loop can jump on one side only.
-        for (const Signal& loop : ReadSoundFile(path)) {
+        for (const Signal& loop : ReadRecording(path)) {
             ASSERT_EQ(loop.size(), SampleCount(event->variations[0].seconds)) << name;
 
             const auto reach = static_cast<ptrdiff_t>(SampleCount(0.01));
@@ -114,7 +90,7 @@ protected:
                 expect sounds.SFX_Pickup_Coin > 0
                 expect sounds.SFX_Footsteps_Generic > 0
                 quit)");
-        return ReadSoundFile(options.audioFile);
+        return ReadRecording(options.audioFile);
     }
 
     /// Between the loudest moments of the music and those of the effects.
@@ -122,7 +98,7 @@ protected:
 };
 
 TEST_F(MixTest, EverythingTogetherDoesNotClip) {
-    EXPECT_THAT(PeakOf(Record(true, true)), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.9f)));
+    EXPECT_THAT(Peak(Record(true, true)), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.9f)));
 }
 
 TEST_F(MixTest, TheMusicAloneStaysLow) {
@@ -136,7 +112,7 @@ TEST_F(MixTest, TheEffectsAloneRiseAboveIt) {
 TEST_F(MixTest, BothSwitchesOffIsSilence) {
     const Take mix = Record(false, false);
     ASSERT_FALSE(mix.front().empty());
-    EXPECT_EQ(PeakOf(mix), 0);
+    EXPECT_EQ(Peak(mix), 0);
 }
 
 TEST_F(MixTest, TheSettingsSwitchesSilenceWhatIsPlayingAndBringItBack) {
@@ -152,10 +128,10 @@ TEST_F(MixTest, TheSettingsSwitchesSilenceWhatIsPlayingAndBringItBack) {
     Play("tap ChestsButton\n wait 1\n key escape\n wait 1");
     const double on = Read("time").As<double>();
     Play(toggleBoth + "\n wait 2\n quit");
-    const Take mix = ReadSoundFile(options.audioFile);
-    EXPECT_GT(PeakOf(Stretch(mix, 0, off - 0.2)), 0.05f);
-    EXPECT_EQ(PeakOf(Stretch(mix, off, on)), 0);
-    EXPECT_GT(PeakOf(Stretch(mix, on + 1)), 0.05f) << "the music comes back";
+    const Take mix = ReadRecording(options.audioFile);
+    EXPECT_GT(Peak(Stretch(mix, 0, off - 0.2)), 0.05f);
+    EXPECT_EQ(Peak(Stretch(mix, off, on)), 0);
+    EXPECT_GT(Peak(Stretch(mix, on + 1)), 0.05f) << "the music comes back";
 }
 
 TEST_F(GameTest, LeavingARunEndsItsLoops) {
