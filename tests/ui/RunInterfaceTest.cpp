@@ -12,6 +12,7 @@
 #include "runner/character/Character.h"
 #include "runner/run/GameLogic.h"
 #include "support/AnalyticsRecorder.h"
+#include "ui/endofround/EOR.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hud/ComboUI.h"
 #include "ui/hud/FullScreenEffects.h"
@@ -334,6 +335,17 @@ TEST_F(RunInterface, AVideoDoublesTheRoundsCoinsOnce) {
     Play("press PopupWindowUI.PopupConfirmed\nuntil panel.Popups == 0 within 1\nwait 0.5");
     Play("tap DoubleCoins\ntap Video/Window/Success\nuntil coins == 80 within 1\nuntil active.Doubling/Claimed == 1");
     Play("expect active.Doubling/Unclaimed == 0\nexpect text.Claimed/Bonus/Value == +40\nwait 2\nexpect coins == 80");
+}
+
+TEST_F(RunInterface, AVideoThatEndsAfterItsScreenHasGoneAnswersNobody) {
+    StartRun();
+    Inventory::AddCoinsInGame(40);
+    GiveUp();
+    Play("until active.EOR/Exit == 1");
+    // The double-coins video and the way home, pressed together: the video ends in the menu.
+    EOR::instance->DoubleCurrency();
+    HUDController::instance->QuitToMenu(std::nullopt);
+    Play("until scene == MainMenu\ntap Video/Window/Success\nwait 1\nexpect errors == 0\nexpect coins == 40");
 }
 
 TEST_F(RunInterface, ANextLevelButtonLoadsTheNextLevelButThereIsNoneAfterTheLast) {

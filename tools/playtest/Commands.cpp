@@ -188,6 +188,14 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe("objects", [](auto&, auto) { return Statistics::ObjectCount(); });
     Playtest::AddProbe("stats", [](const Playtest& game, auto) { return game.Stats().ToJson(); });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
+    Playtest::AddProbe("position.", [](auto&, std::string_view path) -> Value {
+        const Ref<Object> object = Object::Find(path);
+        if (!object) {
+            return "none";
+        }
+        const Vec3 at = object->Position();
+        return fmt::format("{} {} {}", at.x, at.y, at.z);
+    });
     Playtest::AddProbe("playing.", [](auto&, std::string_view event) { return int{Audio::IsPlaying(event)}; });
     Playtest::AddProbe("store.", ReadSetting);
     Playtest::AddProbe("stateHash", StateHash);
