@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Pointers.h"
+#include "engine/canvas/ScreenLabels.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -26,6 +27,7 @@ void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
     Input::BeginFrame();
     Pointers::Update();
     Native::DeliverMessages();
+    ScreenLabels::BeginFrame();
 
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedStep();
@@ -42,6 +44,7 @@ void GameLoop::Frame(float realSeconds, const std::function<void()>& draw) {
     Lifecycle::RunLateFrame();
     Lifecycle::RunStarts();
 
+    ScreenLabels::Publish();
     Canvas::LayOutAll();
     Renderer::UpdateVisibility();
     if (draw) {

@@ -9,6 +9,7 @@
 #include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
+#include "runner/run/GameLogic.h"
 #include "support/AnalyticsRecorder.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hud/ComboUI.h"
@@ -294,6 +295,7 @@ TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
     trial->Goals = 60;
     Global::CurrentChallengeInfo = &*trial;
     Global::ChallengeMode = true;
+    GameLogic::instance->levelEndReason = LevelEndReason::EndOfTrack;  // Only a run that reached the finish is won.
     AnalyticsRecorder sent;
     const struct {
         float seconds;
@@ -308,6 +310,7 @@ TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
     for (const auto& [seconds, alive, won, newBest, result, best] : cases) {
         MissionManager::instance->missionProgress = seconds;
         Runner().SetCurrentState(alive ? CharacterState::Stopped : CharacterState::Dead);
+        GameLogic::instance->levelEndReason = alive ? LevelEndReason::EndOfTrack : LevelEndReason::Crash;
         PanelManager::Instance->EnableScreen(PanelID::EORChallenge);
         Play(
             fmt::format("wait 2\nexpect active.Titles/Won == {}\nexpect active.NewBest == {}\nexpect text.Result == {}",

@@ -61,14 +61,23 @@ void ShiftClock(Playtest& game, const ScriptLine& line) {
     game.clockShift = game.clockShift + TimeSpan::FromSeconds(*amount * unitSeconds.at(shift.back()));
 }
 
+/// "s", or a chord such as "leftShift+rightShift+s": the keys before the last are held while it is pressed.
 void PressKey(Playtest& game, const ScriptLine& line) {
-    const std::string& name = line.Text(0);
-    const std::optional<Key> key = ParseEnum<Key>(ToUpper(name.substr(0, 1)) + name.substr(!name.empty()));
-    if (!key) {
-        throw UsageError("there is no key '{}'", name);
+    std::vector<Key> keys;
+    for (const std::string& name : SplitNonEmpty(line.Text(0), "+")) {
+        const std::optional<Key> key = ParseEnum<Key>(ToUpper(name.substr(0, 1)) + name.substr(1));
+        if (!key) {
+            throw UsageError("there is no key '{}'", name);
+        }
+        keys.push_back(*key);
+    }
+    if (keys.empty()) {
+        throw UsageError("there is no key '{}'", line.Text(0));
     }
     for (const bool down : {true, false}) {
-        Input::FeedKey(*key, down);
+        for (const Key key : keys) {
+            Input::FeedKey(key, down);
+        }
         game.Step();
     }
 }
@@ -179,6 +188,14 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe("objects", [](auto&, auto) { return Statistics::ObjectCount(); });
     Playtest::AddProbe("stats", [](const Playtest& game, auto) { return game.Stats().ToJson(); });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
+    Playtest::AddProbe("position.", [](auto&, std::string_view path) -> Value {
+        const Ref<Object> object = Object::Find(path);
+        if (!object) {
+            return "none";
+        }
+        const Vec3 at = object->Position();
+        return fmt::format("{} {} {}", at.x, at.y, at.z);
+    });
     Playtest::AddProbe("playing.", [](auto&, std::string_view event) { return int{Audio::IsPlaying(event)}; });
     Playtest::AddProbe("store.", ReadSetting);
     Playtest::AddProbe("stateHash", StateHash);

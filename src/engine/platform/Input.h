@@ -5,8 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/NamedEnum.h"
 
-NAMED_ENUM(Key, Escape, Space, Enter, Tab, Backquote, Shift, Control, Left, Right, Up, Down, A, B, C, D, E, F, G, H, I,
-           J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12);
+NAMED_ENUM(Key, Escape, Space, Enter, Tab, Backquote, LeftShift, RightShift, Control, Left, Right, Up, Down, A, B, C, D,
+           E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+           F11, F12);
 
 /// A finger on the screen, or the mouse while its button is held. Pixels, from the bottom left of the game's picture.
 struct Touch {

@@ -12,7 +12,9 @@ namespace {
 constexpr int mouseTouchId = 0;
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
-    const auto inRun = [code](SDL_Scancode first, Key firstKey) { return static_cast<Key>(ToInt(firstKey) + code - first); };
+    const auto inRun = [code](SDL_Scancode first, Key firstKey) {
+        return static_cast<Key>(ToInt(firstKey) + code - first);
+    };
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
         return inRun(SDL_SCANCODE_A, Key::A);
     }
@@ -25,7 +27,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN: return Key::Enter;
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_GRAVE: return Key::Backquote;
-        case SDL_SCANCODE_LSHIFT: return Key::Shift;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
         case SDL_SCANCODE_LCTRL: return Key::Control;
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;

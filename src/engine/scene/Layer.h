@@ -9,7 +9,7 @@ class Value;
 
 /// What cameras and queries filter objects by. Values stay below `layerCount`.
 NAMED_ENUM(Layer, Default = 0, Trigger = 2, Water = 4, UI = 5, Ground = 8, Environment, Obstacle, Pickup, Coins, PFX,
-           Player, Character, Sky, Stage, Shadow = 18, Portrait, Chest, Map);
+           Player, Character, Sky, Stage, Shadow = 18, Portrait, Chest, Map, Overlay);
 
 constexpr int layerCount = 32;
 

@@ -44,6 +44,12 @@ Sequence FreeMemory() {
     Breadcrumb("Finished deleting objects");
 }
 
+void StopLoopingSounds() {
+    Audio::StopCategory("Music");
+    // A run left from the pause screen may still have an engine or a booster humming.
+    Audio::StopCategory("SFX_LoopedSounds");
+}
+
 /// The bundles that stand in for an alternate area's are needed for much else, and stay.
 void UnloadIfArea(BundleTypes bundle) {
     if (OTAManager::IsAreaBundle(bundle)) {
@@ -54,13 +60,16 @@ void UnloadIfArea(BundleTypes bundle) {
 }  // namespace
 
 void LoadManager::LoadScene(std::string sceneToLoad) {
-    Audio::StopCategory("Music");
-    // A run left from the pause screen may still have an engine or a booster humming.
-    Audio::StopCategory("SFX_LoopedSounds");
-    OTAManager::instance->Start(DelayedLoadScene(std::move(sceneToLoad)));
+    StopLoopingSounds();
+    OTAManager::instance->Start(DelayedLoadScene(std::move(sceneToLoad), false));
 }
 
-Sequence LoadManager::DelayedLoadScene(std::string sceneToLoad) {
+void LoadManager::LoadPrototype(std::string sceneToLoad) {
+    StopLoopingSounds();
+    OTAManager::instance->Start(DelayedLoadScene(std::move(sceneToLoad), true));
+}
+
+Sequence LoadManager::DelayedLoadScene(std::string sceneToLoad, bool prototype) {
     PanelManager::Instance->EnableScreen(PanelID::LoadingWithTips);
     co_await RealSeconds(tipsSeconds);
     co_await Until([] { return OTAManager::hasDownloadedOTA; });
@@ -71,6 +80,11 @@ Sequence LoadManager::DelayedLoadScene(std::string sceneToLoad) {
     co_await FreeMemory();
 
     hasLoadedBundleGameplay = hasLoadedBundleOkits = false;
+    if (prototype) {
+        LoadNow(sceneToLoad);
+        menuLoaded = false;
+        co_return;
+    }
     const bool toRun = sceneToLoad == Global::sceneNameGame;
     if (std::exchange(debugLoadedAll, false)) {
         LoadNow(sceneToLoad);

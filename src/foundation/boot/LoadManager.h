@@ -9,6 +9,8 @@ class LoadManager {
 public:
     /// Any scene but the run scene counts as the menu.
     static void LoadScene(std::string sceneToLoad);
+    /// A set-piece test scene is neither the menu nor a run: it is loaded at once, and going back loads the menu.
+    static void LoadPrototype(std::string sceneToLoad);
     /// Records that a bundle is ready, and loads the scene once all that it needs are.
     static void MarkBundleLoadComplete(OTAManager::BundleTypes bundle, const std::string& sceneToLoad);
 
@@ -18,7 +20,7 @@ public:
     static inline OTAManager::BundleTypes environmentToLoad = OTAManager::BundleTypes::characters;
 
 private:
-    static Sequence DelayedLoadScene(std::string sceneToLoad);
+    static Sequence DelayedLoadScene(std::string sceneToLoad, bool prototype);
     static void ChangeToMenu(const std::string& sceneToLoad);
     static void ChangeFromMenuToRun(const std::string& sceneToLoad);
     static void ForceEnvironment();

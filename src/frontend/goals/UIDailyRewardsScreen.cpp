@@ -68,7 +68,14 @@ void UIDailyRewardsScreen::ClaimReward() {
         rewards.ClaimReward();
         Setup();
     }
-    PanelManager::Instance->SwitchToScreen(PanelID::DailyRewards, PanelID::MainMenu);
+    // A tutorial step can lead from the hub to another screen while this one is up. Closing must not bring the
+    // hub back over that screen: its entry would start the tutorial again there, with no way out.
+    PanelManager& panels = *PanelManager::Instance;
+    if (panels.IsScreenEnabled(PanelID::MainMenu)) {
+        panels.SwitchToScreen(PanelID::DailyRewards, PanelID::MainMenu);
+    } else {
+        panels.DisableScreen(PanelID::DailyRewards);
+    }
 }
 
 void UIDailyRewardsScreen::ClearHighlights() {

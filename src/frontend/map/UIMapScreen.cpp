@@ -81,6 +81,7 @@ void UIMapScreen::Describe(Schema<UIMapScreen>& schema) {
         .Field("postCompletePathDuration", &UIMapScreen::postCompletePathDuration);
     schema.Method("TransitionLeft", &UIMapScreen::TransitionLeft)
         .Method("TransitionRight", &UIMapScreen::TransitionRight)
+        .Method("CancelUpgradeStep", &UIMapScreen::CancelUpgradeStep)
         .Method("UnlockNextEnvironmentOnUpdate", &UIMapScreen::UnlockNextEnvironmentOnUpdate)
         .Method("UnlockAllPiecesCurrentEnvironment", &UIMapScreen::UnlockAllPiecesCurrentEnvironment)
         .Method("UnlockAllPiecesButOneCurrentEnvironment", &UIMapScreen::UnlockAllPiecesButOneCurrentEnvironment);
@@ -139,12 +140,17 @@ void UIMapScreen::OpenMapScreen() {
     }
     RefreshMap();
     if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::UpgradeMap)) {
-        Start(ShowUpgradeStep());
+        upgradeStep = Start(ShowUpgradeStep());
     }
     upgatedScoreMultHierarchy->SetActive(false);
     scoreMultFlyoutPivot->SetActive(false);
     mapCompleteAnim->Owner()->SetActive(false);
     welcomeMapAnim->Owner()->SetActive(false);
+}
+
+void UIMapScreen::CancelUpgradeStep() {
+    // The map plays its way out while the next screen comes on; its lesson must not appear over that screen.
+    upgradeStep.Stop();
 }
 
 Sequence UIMapScreen::ShowUpgradeStep() {
@@ -196,9 +202,9 @@ void UIMapScreen::RefreshGoalUI() {
     characterUnlockedHeirarchy->SetActive(!rescueAhead);
     characterCompleteLockedHeirarchy->SetActive(!lastTrail);
     characterCompleteUnlockedHeirarchy->SetActive(lastTrail);
-    tmpEnvironmentObjectiveLoc->SetCSVLineNo(
-        ShowsNewestEnvironment() ? MenuHelpers::TextAfter(LocIDs::Map_Jungle_Goal, ToInt(currentArea()))
-                                 : LocIDs::EnvironmentUpgrade_UpgradeMap);
+    tmpEnvironmentObjectiveLoc->SetCSVLineNo(ShowsNewestEnvironment()
+                                                 ? MenuHelpers::TextAfter(LocIDs::Map_Jungle_Goal, ToInt(currentArea()))
+                                                 : LocIDs::EnvironmentUpgrade_UpgradeMap);
     tmpCompleteEnvironmentObjectiveLoc->SetCSVLineNo(LocIDs::Complete);
 
     ReleasePortrait();
@@ -252,7 +258,7 @@ void UIMapScreen::TransitionRight() {
 }
 
 void UIMapScreen::Page(int step, Position blockedAt) {
-    if (CheckArrows() == blockedAt || FTUEMenuManager::instance->IsShowingFTUE() || isScrolling) {
+    if (CheckArrows() == blockedAt || FTUEMenuManager::instance->IsShowingFTUE() || isScrolling || LessonPending()) {
         return;
     }
     prevLevel = currentLevel;
@@ -296,7 +302,17 @@ void UIMapScreen::EndScrolling() {
     lockedText->SetActive(!comingSoon || !tmpEnvironmentTitleLoc);
 }
 
+bool UIMapScreen::LessonPending() {
+    // Its step points at a piece of the area the map opens on; paged away, the player could not reach it.
+    return !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::UpgradeMap);
+}
+
 UIMapScreen::Position UIMapScreen::CheckArrows() {
+    const bool paging = !LessonPending();
+    if (!paging) {
+        leftButton->SetInteractable(false);
+        rightButton->SetInteractable(false);
+    }
     if (currentLevel == ToInt(EnvironmentManager::instance->finalEnvironment)) {
         rightButton->SetInteractable(false);
         return Position::End;
@@ -305,8 +321,8 @@ UIMapScreen::Position UIMapScreen::CheckArrows() {
         leftButton->SetInteractable(false);
         return Position::Start;
     }
-    leftButton->SetInteractable(true);
-    rightButton->SetInteractable(true);
+    leftButton->SetInteractable(paging);
+    rightButton->SetInteractable(paging);
     return Position::Middle;
 }
 

@@ -72,11 +72,13 @@ private:
     void ToggleLockOverlay(bool enabled);
     void CheckComingSoonReplacementText();
     void Page(int step, Position blockedAt);
+    static bool LessonPending();
     void ChangeMapEnvironment();
     void StartScrolling();
     void UpdateScrolling();
     void EndScrolling();
     Sequence ShowUpgradeStep();
+    void CancelUpgradeStep();
 
     void OnPreUpgrade(KitArea area, int tier);
     void OnUpgrade(KitArea area, int tier);
@@ -155,7 +157,8 @@ private:
     float completepathDuration = 2.0f;
     float postCompletePathDuration = 1.0f;
 
-    int currentLevel = 1;  ///< The 1-based environment on show, which paging changes for the map alone.
+    SequenceHandle upgradeStep;  ///< The first visit's lesson, waiting to be shown.
+    int currentLevel = 1;        ///< The 1-based environment on show, which paging changes for the map alone.
     int prevLevel = 1;
     bool isScrolling = false;
     float scrollTimer = 0.0f;

@@ -40,6 +40,11 @@ void FTUEManager::Begin() {
 }
 
 void FTUEManager::ShowFTUE(FTUEType type, bool pauseTime, float delay, bool allowOtherScreensEnabled) {
+    // The run scene is a new player's menu too. A step of the run that comes late, over a step of the menu, would put
+    // the button that the menu's step lifted back under its overlay, and leave nothing to press.
+    if (FTUEMenuManager::instance && FTUEMenuManager::instance->IsShowingFTUE()) {
+        return;
+    }
     HideAllFTUE(false, false, false);
     if (allowOtherScreensEnabled) {
         PanelManager::Instance->EnableScreenInstant(PanelID::GameFTUE);

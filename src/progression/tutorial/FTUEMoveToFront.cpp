@@ -1,7 +1,6 @@
 #include "progression/tutorial/FTUEMoveToFront.h"
 
 #include "engine/Engine.h"
-#include "engine/canvas/Rect.h"
 #include "progression/tutorial/FTUEManager.h"
 #include "progression/tutorial/FTUEMenuManager.h"
 
@@ -73,7 +72,9 @@ void FTUEMoveToFront::OnFrame() {
     if (!waitingToMove) {
         return;
     }
-    const Vec2 position = Get<Rect>()->AnchoredPosition();
+    // Where it stands in the world, not against its parent: a panel that slides in moves a parent, and an element
+    // lifted mid-slide would stay where the slide began, perhaps off the screen.
+    const Vec3 position = Owner()->Position();
     if (!lastPosition || SqrLength(position - *lastPosition) >= stillSquaredDistance) {
         lastPosition = position;
         framesWithoutMovement = 0;

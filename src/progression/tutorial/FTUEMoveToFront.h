@@ -37,5 +37,5 @@ private:
     int oldChildIndex = -1;
     bool waitingToMove = false;
     int framesWithoutMovement = 0;
-    std::optional<Vec2> lastPosition;
+    std::optional<Vec3> lastPosition;
 };

@@ -44,8 +44,26 @@ TEST_F(Map, TheLastJungleStepFreesZennaAndCannotBeLeftHalfway) {
             tap SettingsButton)");
 }
 
+TEST_F(Map, TheFreedRunnerIsKeptWhenTheGameIsKilledDuringTheUnlock) {
+    options.profile = TemporaryFolder();
+    ASSERT_EXIT(
+        {
+            Open("store Coins 99999\nstore Gems 999\nstore JungleUpgrades \"2,3,3,3\"");
+            Buy(0);
+            Play("wait 0.3\nkill");
+        },
+        testing::ExitedWithCode(0), "");
+    Play(R"(until panel.MainMenu == 1
+            expect store.JungleUpgrades == "3,3,3,3"
+            expect store.LevelReached == 2
+            expect store.CharactersUnlocked == 1
+            expect store.DravikOwnedCostumes == "dravik_trailblazer,dravik_sun_chief")");
+}
+
 TEST_F(Map, TheLastAreaEndsAtItsCompletion) {
-    Open("store Coins 99999\nstore Gems 999\nstore LevelReached 4\nstore CurrentLevel 4\nstore SnowUpgrades \"3,3,3,2\"");
+    Open(
+        "store Coins 99999\nstore Gems 999\nstore LevelReached 4\nstore CurrentLevel 4\nstore SnowUpgrades "
+        "\"3,3,3,2\"");
     Buy(3);
     Play(R"(until store.UnlockEnvironmentOnUpdate == 1 within 6
             expect store.LevelReached == 4

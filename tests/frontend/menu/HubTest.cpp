@@ -21,6 +21,32 @@ protected:
     static float Greyness() { return ShaderGlobals::GetFloat("_GrayscaleFade"); }
 };
 
+TEST_F(Hub, EveryScreenOpensByItsButtonAndClosesByItsOwnOrByTheBackKey) {
+    Open();
+    const struct {
+        std::string_view open, panel, close;
+    } screens[] = {
+        {"StoreButton", "Store", "BackButton"},
+        {"CharactersButton", "Characters", "BackButton"},
+        {"MapButton", "Upgrade", "BackButton"},
+        {"ChestsButton", "Chests", "BackButton"},
+        {"ChallengesButton", "Challenges", "BackButton"},
+        {"AchievementsButton", "Achievements", "BackButton"},
+        {"SettingsButton", "Settings", "BackButton"},
+        {"Coins", "Store", "BackButton"},
+        {"Multiplier", "MultiplierDetails", "MultiplierDetails/Window/Close"},
+        {"RightArrow", "CityUnlock", "LeftArrow"},
+    };
+    for (const auto& [open, panel, close] : screens) {
+        for (const std::string& leave : {std::string("key escape"), fmt::format("tap {}", close)}) {
+            Play(
+                fmt::format("tap {0}\nuntil panel.{1} == 1 within 2\nwait 1\n{2}\nuntil panel.{1} == 0 within 2\n"
+                            "until panel.MainMenu == 1 within 2\nwait 1",
+                            open, panel, leave));
+        }
+    }
+}
+
 TEST_F(Hub, PagesToALockedAreaWithItsCaptiveAndBack) {
     Open();
     Play("tap RightArrow\nuntil panel.CityUnlock == 1 within 1\nwait 0.35");

@@ -1,12 +1,17 @@
+#include "frontend/map/UIMapScreen.h"
+#include "frontend/settings/CurrencyBar.h"
+#include "progression/tutorial/FTUEManager.h"
+#include "progression/tutorial/FTUEMenuManager.h"
 #include "support/GameTest.h"
 
 namespace {
 
 /// The new player's path, as the scripts in tests/scenarios/new_player.
-const std::vector<std::string> stages = {"first_start",      "story",        "first_run_start", "first_run_end",
-                                         "first_run_leave",  "chest_screen", "chest_rewards",   "reminders",
-                                         "map_open",         "map_upgrade",  "map_close",       "second_run",
-                                         "second_run_leave", "challenges"};
+const std::vector<std::string> stages = {
+    "first_start",   "story",         "first_run_start",  "first_run_end", "first_run_leave",
+    "chest_screen",  "chest_rewards", "reminders",        "map_open",      "map_upgrade",
+    "map_close",     "second_run",    "second_run_leave", "challenges",    "free_play",
+    "starter_offer", "perk",          "costume_upgrade"};
 
 std::string Script(const std::string& first, const std::string& last) {
     std::string script;
@@ -25,12 +30,14 @@ struct Interruption {
 
 const std::string chestIsWaiting = "until active.MenuFTUE/ChestMenuEntry == 1\ntap ChestsButton\n";
 const std::string inRunScene = "until scene == Game_Endless\n";
+const std::string hub = "until panel.MainMenu == 1\nwait 1\n";
 
 const Interruption interruptions[] = {
     {"first_start", inRunScene, "story", "first_run_start"},
     {"story", inRunScene, "story", "first_run_start"},
     {"first_run_start", inRunScene, "first_run_start", "chest_screen"},
     {"first_run_end", chestIsWaiting, "chest_screen", "reminders"},
+    {"first_run_leave", chestIsWaiting, "chest_screen", "reminders"},
     {"chest_screen", chestIsWaiting, "chest_screen", "reminders"},
     {"chest_rewards", inRunScene, "reminders", "map_upgrade"},
     {"reminders", inRunScene, "reminders", "map_upgrade"},
@@ -38,7 +45,13 @@ const Interruption interruptions[] = {
     {"map_upgrade", "until active.MenuFTUE/SecondRunPlay == 1\n", "second_run", "challenges"},
     {"map_close", "", "challenges", "challenges"},
     {"second_run", "", "challenges", "challenges"},
+    {"second_run_leave", "", "challenges", "challenges"},
     {"challenges", "until panel.MainMenu == 1\ntap PlayButton\nuntil panel.HUD == 1\n", "", ""},
+    {"free_play", hub, "starter_offer", "costume_upgrade"},
+    {"starter_offer", hub + "maybe press PopupWindowUI.PopupCancelled\n", "perk", "costume_upgrade"},
+    {"perk", hub + "touch 0.5 0.5\nuntil panel.Characters == 1 within 2\nexpect active.MenuFTUE/Perk == 0\n",
+     "costume_upgrade", "costume_upgrade"},
+    {"costume_upgrade", hub + "tap PlayButton\nuntil panel.HUD == 1\n", "", ""},
 };
 
 class NewPlayer : public GameTest, public testing::WithParamInterface<Interruption> {};
@@ -53,6 +66,70 @@ TEST_P(NewPlayer, CarriesOnAfterBeingKilled) {
     if (!interruption.resumeAt.empty()) {
         Play(Script(interruption.resumeAt, interruption.playUntil));
     }
+}
+
+using NewPlayerDetour = GameTest;
+
+TEST_F(NewPlayerDetour, BackADayLaterClaimsTheDailyRewardOverTheMapAndCarriesOnThere) {
+    // Back after a day, the player steps from the map into the shop before the map's lesson: when the hub comes
+    // back it shows the day's reward, which the next lesson then leads away from.
+    Play(Script(stages.front(), "reminders") + R"(focus off
+        clock +25h
+        focus on
+        tap MapButton
+        tap Coins
+        until panel.Store == 1
+        wait 1
+        tap BackButton
+        until panel.DailyRewards == 1 within 2
+        press PopupWindowUI.PopupConfirmed
+        until active.MenuFTUE/OpenMap == 1 within 2
+        tap MapButton
+        press UIDailyRewardsScreen.ClaimReward
+        until panel.DailyRewards == 0 within 2
+        until active.MenuFTUE/UpgradeMap == 1 within 2
+        wait 1
+        expect panel.MainMenu == 0
+        expect active.MenuFTUE/UpgradeMap == 1)");
+    Play(Script("map_upgrade", "second_run"));
+}
+
+TEST_F(NewPlayerDetour, LeavesTheMapUnboughtAndIsShownTheMapButtonAgainInItsPlace) {
+    Play(Script(stages.front(), "map_open"));
+    // As when the top bar's back button is pressed just as the map's lesson appears.
+    FTUEMenuManager::instance->HideFTUE(false);
+    Play("tap BackButton\nuntil active.MenuFTUE/OpenMap == 1 within 3\nwait 1");
+    EXPECT_EQ(Object::Find("MapButton")->Position().y, Object::Find("ChestsButton")->Position().y);
+    Play(Script("map_open", "map_close"));
+}
+
+TEST_F(NewPlayerDetour, CannotPageTheMapAwayFromItsLesson) {
+    Play(Script(stages.front(), "reminders") + "tap MapButton\nuntil panel.Upgrade == 1 within 1");
+    UIMapScreen::instance->TransitionRight();
+    Play(
+        "until active.MenuFTUE/UpgradeMap == 1 within 2\nexpect text.Upgrade/PagedTitle/Entrance/Ribbon/Title == "
+        "\"Tangle Jungle\"");
+    Play(Script("map_upgrade", "map_close"));
+}
+
+TEST_F(NewPlayerDetour, LeavesTheMapForTheShopBeforeItsLessonAndIsTaughtOnTheWayBack) {
+    Play(Script(stages.front(), "reminders") + "tap MapButton\nuntil panel.Upgrade == 1 within 1\nwait 0.4");
+    CurrencyBar::instance->TransitionToStore();  // As the coins on the top bar do.
+    Play(R"(until panel.Store == 1 within 1
+        wait 1
+        expect active.MenuFTUE/UpgradeMap == 0
+        tap BackButton
+        until panel.Popups == 1 within 2
+        press PopupWindowUI.PopupConfirmed)");
+    Play(Script("map_open", "map_close"));
+}
+
+TEST_F(NewPlayerDetour, AtTheChestsALateStepOfTheRunCoversNothing) {
+    Play(Script(stages.front(), "first_run_leave") + "until active.MenuFTUE/Chests == 1\nwait 1");
+    // As when the chests are opened while the end of the round is still counting, and it then reaches its end.
+    FTUEManager::instance->ShowFTUE(FTUEType::ForcedChest, false, -1, true);
+    Play("wait 1\nexpect active.GameFTUE/ForcedChest == 0");
+    Play(Script("chest_screen", "reminders"));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),

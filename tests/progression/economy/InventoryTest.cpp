@@ -2,6 +2,7 @@
 
 #include "foundation/data/StoreStats.h"
 #include "progression/ProgressionTest.h"
+#include "services/publishing/AppInfo.h"
 #include "services/publishing/PublishingServicesController.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PopupMessageBase.h"
@@ -59,6 +60,13 @@ TEST_F(Shortfall, OfBerriesOffersTheSmallestPackAboveItOrElseTheLargest) {
         Play(fmt::format("wait 0.1\nexpect text.Berries/Window/Amount == {}\nkey escape\nuntil panel.Popups == 0",
                          pack));
     }
+
+    // The store knows the pack by the game's own prefix and its key.
+    Inventory::CurrencyPopUp(Currency::Berry, 1, {}, {}, {}, PanelID::MainMenu);
+    Play("wait 0.1\npress PopupWindowUI.PopupConfirmed\nuntil active.Purchase/Window/Product == 1 within 2");
+    const auto& packs = StoreStats::statsByReward[Currency::Berry];
+    const auto smallest = std::ranges::min_element(packs, {}, &StoreStats::StoreStat::Amount);
+    EXPECT_EQ(Read("text.Purchase/Window/Product").ToString(), "product: " + AppInfo::ProductId(smallest->ItemID));
 }
 
 TEST_F(Shortfall, OfBerriesStartsNoPurchaseWhenTheStoreSellsNone) {

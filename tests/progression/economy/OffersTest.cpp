@@ -2,6 +2,7 @@
 #include "engine/platform/Store.h"
 #include "foundation/core/Global.h"
 #include "foundation/localisation/LocManager.h"
+#include "frontend/chests/UIRewardsScreen.h"
 #include "progression/ProgressionTest.h"
 #include "progression/StoredValues.h"
 #include "progression/chests/ChestManager.h"
@@ -83,6 +84,7 @@ TEST_F(DailyRewards, PaySixDaysApartThenALegendaryChest) {
 
     Play("clock +24h");
     daily.ClaimReward();
+    EXPECT_EQ(UIRewardsScreen::chestRarity, Rarity::Legendary);
     Play("expect panel.RewardUnlock == 1\nexpect coins >= 2000\nexpect store.DailyRewardsDaysClaimed == 0");
 }
 

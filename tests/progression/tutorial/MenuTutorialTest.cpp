@@ -40,6 +40,35 @@ TEST_F(MenuTutorial, LiftsAnElementOnceItIsStillAndPutsItBackInItsPlace) {
     EXPECT_EQ(root->FindChild("Row")->Child(0), target);
 }
 
+TEST_F(MenuTutorial, LiftsAnElementOnlyOnceThePanelAroundItHasSettled) {
+    const Ref<Object> root = Make(R"(
+        Rect: {}
+        Canvas: {}
+        children:
+          - {name: Dock, Rect: {}, children: [{name: Target, Rect: {}, FTUEMoveToFront: {menuFTUEType: OpenMap}}]}
+          - {name: Layer})");
+    const Ref<Object> dock = root->FindChild("Dock");
+    const Ref<Object> target = dock->FindChild("Target");
+    const auto show = [&] { FTUEMoveToFront::OnMenuFTUEShown(MenuFTUEType::OpenMap, root->FindChild("Layer")); };
+    show();
+    Step(31);
+    FTUEMoveToFront::OnFTUEHidden();
+
+    // The step comes again as the dock slides back in from below.
+    for (float y = -160; y < 0; y += 10) {
+        dock->Get<Rect>()->SetAnchoredPosition({0, y});
+        if (y == -160) {
+            show();
+        }
+        Step();
+        EXPECT_EQ(target->Parent(), dock) << y;
+    }
+    dock->Get<Rect>()->SetAnchoredPosition({0, 0});
+    Step(31);
+    EXPECT_EQ(target->Parent()->name, "Layer");
+    EXPECT_EQ(target->Position(), dock->Position());
+}
+
 TEST_F(MenuTutorial, OneOffHintsShowInTurn) {
     const auto hints = Make<SimpleFTUE>(R"(
         name: Shop

@@ -22,6 +22,14 @@ TEST_F(RunTutorial, TheRightSwipeJustBeforeAPromptSkipsIt) {
     Play("until active.GameFTUE/Slide == 1\nexpect runner.state == Running");
 }
 
+TEST_F(RunTutorial, APromptStopsTimeInAQuarterOfASecondAndHoldsItThere) {
+    Play("press UIMenuScreen.StartLevel\nuntil panel.HUD == 1\nuntil active.GameFTUE/Jump == 1");
+    const float shown = Read("time").As<float>();
+    Play("until timeScale == 0 within 1");
+    EXPECT_NEAR(Read("time").As<float>() - shown, 0.25f, 1.5f / 60);
+    Play("wait 5\nexpect timeScale == 0\nexpect active.GameFTUE/Jump == 1");
+}
+
 TEST_F(RunTutorial, TheBackKeyDoesNotPauseTheFirstMenu) {
     FTUEMenuManager::instance->HideFTUE(true);
     Play("key escape\nwait 0.2\nexpect panel.Pause == 0\nexpect panel.HUD == 0");
