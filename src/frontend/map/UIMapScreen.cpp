@@ -192,7 +192,7 @@ void UIMapScreen::RefreshProgressUI() {
         progressCompleteContainerAnim->Play("CompleteIdle");
     }
     inProgressHeirarchy->SetActive(done < 1.0f);
-    progressText->SetText(fmt::format("{:.0f}%", done * 100.0f));
+    progressText->SetText(fmt::format("{:02.0f}%", done * 100.0f));
 }
 
 void UIMapScreen::RefreshGoalUI() {

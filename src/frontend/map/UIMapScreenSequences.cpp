@@ -68,7 +68,7 @@ Sequence UIMapScreen::UpdateProgress() {
     if (start < target) {
         co_await Animate(upgradeAnimDuration * 0.5f, [this, start, target](float t) {
             progress->SetValue(t < 1.0f ? Lerp(start, target, t) : target);
-            progressText->SetText(fmt::format("{:.0f}%", progress->GetValue() * 100.0f));
+            progressText->SetText(fmt::format("{:04.1f}%", progress->GetValue() * 100.0f));
         });
     }
     progressContainerAnim->SetTrigger("Complete");
