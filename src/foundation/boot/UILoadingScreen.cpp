@@ -114,5 +114,5 @@ Sequence UILoadingScreen::AdvanceUntil(float cap, std::function<bool()> done) {
 void UILoadingScreen::SetLoadedAmount(float percent) {
     loadedAmount = percent;
     loadBar->SetValue(percent / full);
-    loadAmount->SetText(fmt::format("{:.0f}%", percent));
+    loadAmount->SetText(fmt::format("{:05.2f}", percent));
 }
