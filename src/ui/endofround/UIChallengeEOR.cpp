@@ -93,9 +93,7 @@ void UIChallengeEOR::ShowStatistics() {
     ShowRetry();
 
     newBest->SetActive(beatBest);
-    // Points are whole; a time trial's seconds keep their hundredths, which is where records are won.
-    newBestScore->SetText(challenge.ChallengeType == ChallengeType::ScoreAttack ? fmt::format("{:.0f}", score)
-                                                                                : fmt::format("{:.2f}", score));
+    newBestScore->SetText(fmt::format("{:.2f}", score));
     tickIcon->SetActive(won);
     RecordResult();
 
