@@ -1,5 +1,3 @@
-#include <sndfile.h>
-
 #include <regex>
 
 #include "bake/Files.h"
@@ -12,17 +10,14 @@
 
 namespace {
 
-/// The left channel.
-Signal ReadSoundFile(const std::string& path) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    Signal interleaved(info.frames * info.channels), left;
-    sf_read_float(file, interleaved.data(), std::ssize(interleaved));
-    sf_close(file);
-    for (size_t i = 0; i < interleaved.size(); i += info.channels) {
-        left.push_back(interleaved[i]);
+/// From `from` seconds to `to`, or to the end.
+Take Stretch(const Take& take, double from, double to = 1e9) {
+    Take stretch;
+    for (const Signal& channel : take) {
+        const auto end = channel.begin() + static_cast<ptrdiff_t>(std::min(SampleCount(to), channel.size()));
+        stretch.emplace_back(channel.begin() + static_cast<ptrdiff_t>(SampleCount(from)), end);
     }
-    return left;
+    return stretch;
 }
 
 using ShippedSoundTest = EngineTest;
@@ -60,18 +55,20 @@ TEST_F(ShippedSoundTest, NoLoopHasAGapOrAJumpAtItsSeam) {
         }
         const Value::Bytes& bytes = event->variations[0].data.Data();
         WriteFile(path, std::string(bytes.begin(), bytes.end()));
-        const Signal loop = ReadSoundFile(path);
-        ASSERT_EQ(loop.size(), SampleCount(event->variations[0].seconds)) << name;
+        // A stereo loop can jump on one side only.
+        for (const Signal& loop : ReadRecording(path)) {
+            ASSERT_EQ(loop.size(), SampleCount(event->variations[0].seconds)) << name;
 
-        const auto reach = static_cast<ptrdiff_t>(SampleCount(0.01));
-        const Signal before(loop.end() - reach, loop.end()), after(loop.begin(), loop.begin() + reach);
-        float steepest = 0;
-        for (ptrdiff_t i = 1; i < reach; ++i) {
-            steepest = std::max({steepest, std::abs(before[i] - before[i - 1]), std::abs(after[i] - after[i - 1])});
-        }
-        EXPECT_LT(std::abs(after.front() - before.back()), 1.5f * steepest) << name;
-        if (event->category == "Music" || event->category == "SFX_Amb") {
-            EXPECT_GT(std::min(Peak(before), Peak(after)), 0.02f * Peak(loop)) << name;
+            const auto reach = static_cast<ptrdiff_t>(SampleCount(0.01));
+            const Signal before(loop.end() - reach, loop.end()), after(loop.begin(), loop.begin() + reach);
+            float steepest = 0;
+            for (ptrdiff_t i = 1; i < reach; ++i) {
+                steepest = std::max({steepest, std::abs(before[i] - before[i - 1]), std::abs(after[i] - after[i - 1])});
+            }
+            EXPECT_LT(std::abs(after.front() - before.back()), 1.5f * steepest) << name;
+            if (event->category == "Music" || event->category == "SFX_Amb") {
+                EXPECT_GT(std::min(Peak(before), Peak(after)), 0.02f * Peak(loop)) << name;
+            }
         }
     }
 }
@@ -79,7 +76,7 @@ TEST_F(ShippedSoundTest, NoLoopHasAGapOrAJumpAtItsSeam) {
 /// Records a walk through the menus and the start of a run.
 class MixTest : public GameTest {
 protected:
-    Signal Record(bool music, bool sound) {
+    Take Record(bool music, bool sound) {
         options.audioFile = TemporaryFolder() / "mix.wav";
         Play(fmt::format("store MusicOn {}\n store SoundOn {}", music ? 1 : -1, sound ? 1 : -1));
         Play(R"(include hub.inc
@@ -93,7 +90,7 @@ protected:
                 expect sounds.SFX_Pickup_Coin > 0
                 expect sounds.SFX_Footsteps_Generic > 0
                 quit)");
-        return ReadSoundFile(options.audioFile);
+        return ReadRecording(options.audioFile);
     }
 
     /// Between the loudest moments of the music and those of the effects.
@@ -105,17 +102,36 @@ TEST_F(MixTest, EverythingTogetherDoesNotClip) {
 }
 
 TEST_F(MixTest, TheMusicAloneStaysLow) {
-    EXPECT_THAT(PeakLoudness({Record(true, false)}), testing::AllOf(testing::Gt(divide / 4), testing::Lt(divide)));
+    EXPECT_THAT(PeakLoudness(Record(true, false)), testing::AllOf(testing::Gt(divide / 4), testing::Lt(divide)));
 }
 
 TEST_F(MixTest, TheEffectsAloneRiseAboveIt) {
-    EXPECT_GT(PeakLoudness({Record(false, true)}), divide);
+    EXPECT_GT(PeakLoudness(Record(false, true)), divide);
 }
 
 TEST_F(MixTest, BothSwitchesOffIsSilence) {
-    const Signal mix = Record(false, false);
-    ASSERT_FALSE(mix.empty());
+    const Take mix = Record(false, false);
+    ASSERT_FALSE(mix.front().empty());
     EXPECT_EQ(Peak(mix), 0);
+}
+
+TEST_F(MixTest, TheSettingsSwitchesSilenceWhatIsPlayingAndBringItBack) {
+    options.audioFile = TemporaryFolder() / "switches.wav";
+    const std::string toggleBoth = R"(tap SettingsButton
+                                      press UISettings.ToggleSound
+                                      press UISettings.ToggleMusic
+                                      key escape)";
+    Play("include hub.inc\n" + toggleBoth);
+    // What was ringing is cut within a few frames.
+    Play("wait 0.2");
+    const double off = Read("time").As<double>();
+    Play("tap ChestsButton\n wait 1\n key escape\n wait 1");
+    const double on = Read("time").As<double>();
+    Play(toggleBoth + "\n wait 2\n quit");
+    const Take mix = ReadRecording(options.audioFile);
+    EXPECT_GT(Peak(Stretch(mix, 0, off - 0.2)), 0.05f);
+    EXPECT_EQ(Peak(Stretch(mix, off, on)), 0);
+    EXPECT_GT(Peak(Stretch(mix, on + 1)), 0.05f) << "the music comes back";
 }
 
 TEST_F(GameTest, LeavingARunEndsItsLoops) {

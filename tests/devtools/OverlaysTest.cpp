@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "devtools/debug/DeveloperBuild.h"
+#include "devtools/overlays/BuildMarkers.h"
 #include "devtools/overlays/FPSDisplay.h"
 #include "devtools/overlays/GameConsole.h"
 #include "devtools/overlays/Screenshot.h"
@@ -177,6 +178,21 @@ TEST_F(Overlays, TheTextExportWritesItsSceneFileOrFailsWithTheReason) {
     Make("{TextStripper: {exportFolder: " + (folder / "missing").string() + "}}");
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No such file or directory")));
+}
+
+TEST_F(Overlays, BuildMarkersLeaveNothingInThePlayedScene) {
+    const Ref<Object> root = Make(R"(
+        ForceIncludeObjectInBuild: {thingsToForceInclude: [./Props]}
+        children:
+          - {name: Props}
+          - {name: EditorOnly, DisableForFinal: {}}
+          - {name: Guide, LaneChangeGizmo: {character: Zenna, difficulty: Hard}})");
+    const Ref<Object> editorOnly = root->FindChild("EditorOnly");
+    EXPECT_FALSE(editorOnly->Active());
+    Step();
+    EXPECT_FALSE(editorOnly);
+    EXPECT_FALSE(root->FindChild("Guide")->Get<LaneChangeGizmo>());
+    EXPECT_THAT(logLines, testing::Contains("Force including: Props"));
 }
 
 }  // namespace

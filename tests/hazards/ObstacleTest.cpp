@@ -77,6 +77,25 @@ TEST_F(Obstacles, EachAnswerGetsPastAndServesItsMission) {
     }
 }
 
+TEST_F(Obstacles, WhatFallsSoundsLikeWhatItIs) {
+    Play("store LevelReached 4\nstore CurrentLevel 2");  // The town, where pots fall from the sills.
+    StartOnEmptyTrack();
+    RunTo(Z(Put("FallingRock", 12, 1)) + 5);
+    EXPECT_EQ(Read("sounds.SFX_City_PotTopple").Int(), 1);
+    EXPECT_EQ(Read("sounds.SFX_CliffClimb_RockFall").Int(), 0);
+}
+
+TEST_F(Obstacles, AnEnemyThatChargesOnlyAtTheBikeRunsAtTheRunner) {
+    StartOnEmptyTrack();
+    const Ref<Obstacle> hyena = Put("Hyena", 6, 1);
+    const Ref<Object> art = hyena->Owner()->GetInChildren<ArtContainerObsLink>()->Owner();
+    Make("{layer: Trigger, BoxCollider: {isTrigger: true, size: [12, 6, 24]}, MotorbikeChargeTrigger: {}}", art);
+    Step();
+    const Ref<Animator> animator = art->GetInChildren<Animator>();
+    EXPECT_TRUE(animator->GetBool("MotorbikeOnly"));
+    EXPECT_TRUE(Eventually([&] { return animator->IsInState("Running"); }, 3));
+}
+
 class Unanswered : public Obstacles, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Unanswered, Kills) {

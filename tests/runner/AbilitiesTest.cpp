@@ -1,5 +1,6 @@
 #include "engine/audio/SoundEvent.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/BoundEvent.h"
 #include "hazards/obstacles/Obstacle.h"
 #include "hazards/pickups/BoostPad.h"
 #include "hazards/pickups/Pickup.h"
@@ -109,6 +110,10 @@ TEST_F(Abilities, TheBoomerangFliesAtOnceAndAgainTwoSecondsAfterEachCatch) {
     EXPECT_NEAR(Boomerang::instance->targetPos.z - Runner().groundPos.z, 45, 0.6);
     SecondsUntil(is(Boomerang::BoomerangState::Idle), 2);
     EXPECT_NEAR(SecondsUntil(is(Boomerang::BoomerangState::Flying)), 2, 0.05);
+    // The end of an animated throw sends it out again without the wait.
+    SecondsUntil(is(Boomerang::BoomerangState::Idle), 2);
+    CallByName(*Make("{BoomerangAnimReceiver: {}}"), "OnReturnedToHand");
+    EXPECT_TRUE(is(Boomerang::BoomerangState::Flying)());
     SecondsUntil([] { return !Character::hasBoomerang; }, 7);
 }
 

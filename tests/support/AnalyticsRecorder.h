@@ -9,7 +9,9 @@
 class AnalyticsRecorder {
 public:
     AnalyticsRecorder() {
-        SdkStandIn::eventLogged.Subscribe(this, [this](const std::string& name, const std::string& json) { events[name].push_back(Value::FromJson(json)); });
+        SdkStandIn::eventLogged.Subscribe(this, [this](const std::string& name, const std::string& json) {
+            events[name].push_back(Value::FromJson(json));
+        });
     }
     ~AnalyticsRecorder() { SdkStandIn::eventLogged.Unsubscribe(this); }
 

@@ -11,5 +11,6 @@ inline void UseTables(const std::map<std::string, std::string>& tables) {
     for (const auto& [name, text] : tables) {
         documents.push_back({"TextAsset", name, Value::Map{{"text", text}}});
     }
-    OTAManager::UpdateBundleInDictionary(Bundle::FromDocuments("other", std::move(documents)), OTAManager::BundleTypes::other);
+    OTAManager::UpdateBundleInDictionary(Bundle::FromDocuments("other", std::move(documents)),
+                                         OTAManager::BundleTypes::other);
 }

@@ -195,10 +195,15 @@ TEST_F(RigScripts, FidgetRestartAndDriveBlendShapes) {
         AnimationControl: {anim: .}
         SkinnedMeshRenderer: {mesh: ball}
         BlendShapeFromTranslation_Auto: {effectors: [{referenceObject: ./Dial, axis: Y, meshRenderer: ., scaleMultiplier: 100}]}
-        children: [{name: Dial, pos: [0, 0.4, 0]}])");
+        children:
+          - {name: Dial, pos: [0.2, 0.4, 0]}
+          - name: Twin
+            SkinnedMeshRenderer: {mesh: ball}
+            BlendShapeFromTranslation: {effectors: [{referenceObject: ../Dial, axis: X, meshRenderer: ., scaleMultiplier: 100}]})");
     Pass(0.9f);
     EXPECT_TRUE(pet->IsInState("Idle"));
     EXPECT_FLOAT_EQ(pet->Get<SkinnedMeshRenderer>()->BlendShapeWeight(0), 40);
+    EXPECT_FLOAT_EQ(pet->Owner()->FindChild("Twin")->Get<SkinnedMeshRenderer>()->BlendShapeWeight(0), 20);
     Pass(0.2f);
     EXPECT_TRUE(pet->IsInState("Yawning"));
     pet->Get<AnimationControl>()->PlayAnimationNormalised("Idle");

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Rect.h"
+#include "engine/scene/BoundEvent.h"
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
 #include "foundation/localisation/LocManager.h"
@@ -11,6 +12,7 @@
 #include "runner/character/Character.h"
 #include "runner/run/GameLogic.h"
 #include "support/AnalyticsRecorder.h"
+#include "ui/endofround/EOR.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hud/ComboUI.h"
 #include "ui/hud/FullScreenEffects.h"
@@ -295,7 +297,6 @@ TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
     trial->Goals = 60;
     Global::CurrentChallengeInfo = &*trial;
     Global::ChallengeMode = true;
-    GameLogic::instance->levelEndReason = LevelEndReason::EndOfTrack;  // Only a run that reached the finish is won.
     AnalyticsRecorder sent;
     const struct {
         float seconds;
@@ -336,12 +337,29 @@ TEST_F(RunInterface, AVideoDoublesTheRoundsCoinsOnce) {
     Play("expect active.Doubling/Unclaimed == 0\nexpect text.Claimed/Bonus/Value == +40\nwait 2\nexpect coins == 80");
 }
 
-TEST_F(RunInterface, ThereIsNoLevelAfterTheLast) {
+TEST_F(RunInterface, AVideoThatEndsAfterItsScreenHasGoneAnswersNobody) {
     StartRun();
+    Inventory::AddCoinsInGame(40);
+    GiveUp();
+    Play("until active.EOR/Exit == 1");
+    // The double-coins video and the way home, pressed together: the video ends in the menu.
+    EOR::instance->DoubleCurrency();
+    HUDController::instance->QuitToMenu(std::nullopt);
+    Play("until scene == MainMenu\ntap Video/Window/Success\nwait 1\nexpect errors == 0\nexpect coins == 40");
+}
+
+TEST_F(RunInterface, ANextLevelButtonLoadsTheNextLevelButThereIsNoneAfterTheLast) {
+    StartRun();
+    const Ref<Object> button = Make("{NextLevelNotifier: {}}");
     Global::CurrentLevelInfo.levelIndex = 99;
-    HUDController::instance->NextLevel();
+    CallByName(*button, "NextLevel");
     Play("wait 0.1\nexpect panel.LoadingWithTips == 0");
     EXPECT_EQ(Global::CurrentLevelInfo.levelIndex, 99);
+
+    Global::CurrentLevelInfo.levelIndex = 0;
+    CallByName(*button, "NextLevel");
+    EXPECT_EQ(Global::CurrentLevelInfo.levelIndex, 1);
+    Play("until panel.LoadingWithTips == 1\nuntil runner.state == Running");
 }
 
 }  // namespace

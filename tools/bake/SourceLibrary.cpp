@@ -76,8 +76,8 @@ void SourceLibrary::Add(File file) {
     }
     for (Source& source : file.sources) {
         if (const std::vector<const Source*> twins = Select(source.bundle, source.kind, source.name); !twins.empty()) {
-            problems.push_back(fmt::format("{}the bundle {} has two assets named '{}'; see also {}", source.body.Where(),
-                                           source.bundle, source.name, twins[0]->body.Where()));
+            problems.push_back(fmt::format("{}the bundle {} has two assets named '{}'; see also {}",
+                                           source.body.Where(), source.bundle, source.name, twins[0]->body.Where()));
             continue;
         }
         sources.push_back(std::move(source));

@@ -92,7 +92,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Turns Wildtrail's authored content into the files that the game loads.");
     app.add_option("--source", options.source, "The folder of authored content");
     app.add_option("--out", options.out, "Where the baked files go");
-    app.add_option("--cache", options.cache, "Where slow results are kept between runs")->envname("WILDTRAIL_BAKE_CACHE");
+    app.add_option("--cache", options.cache, "Where slow results are kept between runs")
+        ->envname("WILDTRAIL_BAKE_CACHE");
     app.add_flag("--keep-going", options.keepGoing, "Write what can be baked, in spite of problems");
     app.add_flag("--quiet", options.quiet, "Show no progress");
     app.add_flag("--unused", options.listUnused, "List the component classes that no scene or template uses");

@@ -57,7 +57,8 @@ private:
             return CanvasQueries::BindingsOf(*object).empty() || !CanvasQueries::AcceptsPress(*object);
         });
         if (!buttons.empty()) {
-            const Vec2 point = CanvasQueries::ScreenCentre(*buttons[random.Int(0, Count(buttons))]) / Vec2(Screen::Size());
+            const Vec2 point =
+                CanvasQueries::ScreenCentre(*buttons[random.Int(0, Count(buttons))]) / Vec2(Screen::Size());
             game.Touch(point, point);
         }
     }
@@ -88,5 +89,6 @@ private:
 
 // A request to quit is declined: the driver does not act on it.
 PLAYTEST_EXTENSION(MonkeyCommand) {
-    Playtest::AddCommand("monkey", {1, 1}, [](Playtest& game, const ScriptLine& line) { Monkey(game).Play(line.Number(0)); });
+    Playtest::AddCommand("monkey", {1, 1},
+                         [](Playtest& game, const ScriptLine& line) { Monkey(game).Play(line.Number(0)); });
 }

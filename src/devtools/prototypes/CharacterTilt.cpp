@@ -19,7 +19,7 @@ void CharacterTilt::OnStart() {
 
 void CharacterTilt::OnFrame() {
     const float now = Time::Now();
-    const Vec3 euler = isVine ? Vec3(0, vineRot * std::sin(now * speed * 0.5f), 0)
-                              : Vec3(0, 0, maxRotation * std::sin(now * speed));
+    const Vec3 euler =
+        isVine ? Vec3(0, vineRot * std::sin(now * speed * 0.5f), 0) : Vec3(0, 0, maxRotation * std::sin(now * speed));
     Owner()->SetLocalEuler(euler);
 }

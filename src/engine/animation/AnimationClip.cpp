@@ -6,7 +6,9 @@ float Bounce(float t) {
     // Four arcs, each half as wide as the one before it.
     constexpr float span = 2.75f;
     const float x = t * span;
-    const auto arc = [x](float middle, float halfWidth) { return 1 + (x - middle) * (x - middle) - halfWidth * halfWidth; };
+    const auto arc = [x](float middle, float halfWidth) {
+        return 1 + (x - middle) * (x - middle) - halfWidth * halfWidth;
+    };
     return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }
 

@@ -70,7 +70,8 @@ void AnimatorController::Load(const Value& document, const Loader&) {
 
 void AnimatorController::CheckAgainst(Object& root) const {
     for (const Channel& channel : channels) {
-        if (!Contains(optionalNames, channel.target) && !ChannelBinding(root, channel.target, channel.property).Bound()) {
+        if (!Contains(optionalNames, channel.target) &&
+            !ChannelBinding(root, channel.target, channel.property).Bound()) {
             throw Error("'{}' drives '{}' of '{}', which '{}' does not have", name, channel.property, channel.target,
                         root.name);
         }

@@ -36,7 +36,7 @@ public:
         float fadeSeconds = 0;
         std::optional<float> exitTime;
         std::vector<Condition> conditions;  ///< All must hold.
-        std::vector<int> from;  ///< When not empty, the only states that an any-state transition leaves.
+        std::vector<int> from;              ///< When not empty, the only states that an any-state transition leaves.
     };
 
     struct BlendPoint {

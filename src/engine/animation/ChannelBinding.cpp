@@ -61,8 +61,9 @@ ChannelBinding::ChannelBinding(Object& root, std::string_view target, std::strin
 
 void ChannelBinding::BindField(std::string_view typeName, std::string_view fieldName) {
     const auto components = object->Components();
-    const auto found = std::ranges::find_if(
-        components, [&](const Component* candidate) { return candidate->Type() && candidate->Type()->name == typeName; });
+    const auto found = std::ranges::find_if(components, [&](const Component* candidate) {
+        return candidate->Type() && candidate->Type()->name == typeName;
+    });
     if (found == components.end()) {
         return;
     }

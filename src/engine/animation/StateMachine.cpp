@@ -126,7 +126,8 @@ void StateMachine::TakeTransition(bool afterAdvance) {
 }
 
 bool StateMachine::IsOpen(const AnimatorController::Transition& transition, bool afterAdvance) const {
-    if (transition.exitTime.has_value() != afterAdvance || !(transition.from.empty() || Contains(transition.from, state))) {
+    if (transition.exitTime.has_value() != afterAdvance ||
+        !(transition.from.empty() || Contains(transition.from, state))) {
         return false;
     }
     if (transition.exitTime) {

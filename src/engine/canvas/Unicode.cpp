@@ -50,7 +50,10 @@ std::u32string Unicode::Decode(std::string_view text) {
 std::vector<bool> Unicode::LineStarts(std::u32string_view text) {
     if (!lineBreaker) {
         UErrorCode status = U_ZERO_ERROR;
-        lineBreaker.reset(icu::BreakIterator::createLineInstance(CurrentLocale(), status));
+        // Strict rules keep a long-vowel mark or a small kana from starting a line, as Japanese readers expect.
+        icu::Locale locale = CurrentLocale();
+        locale.setUnicodeKeywordValue("lb", "strict", status);
+        lineBreaker.reset(icu::BreakIterator::createLineInstance(locale, status));
         if (U_FAILURE(status)) {
             throw Error("No rules for breaking lines in '{}': {}", language, u_errorName(status));
         }

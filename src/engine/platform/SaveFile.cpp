@@ -88,7 +88,8 @@ SaveFile::Outcome SaveFile::Read(const fs::path& file, bool frozen, Settings& se
         return Outcome::Absent;
     }
     sqlite3* source = nullptr;
-    sqlite3_open_v2(file.c_str(), &source, frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, frozen ? "unix-none" : nullptr);
+    sqlite3_open_v2(file.c_str(), &source, frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                    frozen ? "unix-none" : nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(source, sqlite3_close);
     if (frozen) {
         Execute(source, "PRAGMA locking_mode = EXCLUSIVE");  // Keeps the journal's index in memory.
@@ -147,7 +148,8 @@ bool SaveFile::Write(const Settings& settings, const std::set<std::string>& chan
         const auto found = settings.find(key);
         return WriteSetting(key, found == settings.end() ? nullptr : &found->second);
     };
-    if (Execute(database, "BEGIN") && std::all_of(changed.begin(), changed.end(), write) && Execute(database, "COMMIT")) {
+    if (Execute(database, "BEGIN") && std::all_of(changed.begin(), changed.end(), write) &&
+        Execute(database, "COMMIT")) {
         return true;
     }
     Execute(database, "ROLLBACK");

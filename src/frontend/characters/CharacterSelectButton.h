@@ -24,8 +24,8 @@ private:
     void OpenTarget();
     static Sequence OpenCharacters();
 
-    float delay = 0.2f;  ///< Seconds after enabling before taps count.
-    Ref<Camera> cam;  ///< The stage's own camera when unset.
+    float delay = 0.2f;                  ///< Seconds after enabling before taps count.
+    Ref<Camera> cam;                     ///< The stage's own camera when unset.
     float lockCooldownAfterAnim = 0.3f;  ///< Seconds for which every button ignores presses after a tap.
 
     Ref<SwipingManager> swipingManager;

@@ -8,8 +8,7 @@
 #include "foundation/core/Global.h"
 
 void SetCurrentCharacter::Describe(Schema<SetCurrentCharacter>& schema) {
-    schema.Field("character", &SetCurrentCharacter::character)
-        .Field("animator", &SetCurrentCharacter::animator);
+    schema.Field("character", &SetCurrentCharacter::character).Field("animator", &SetCurrentCharacter::animator);
 }
 REGISTER_TYPE(SetCurrentCharacter);
 
@@ -70,14 +69,10 @@ void PerCharacterColourSwitch::OnSelectedCharacterChanged() {
 
 void PerCharacterColourSwitch::Recolour() {
     switch (Global::startingCharacter) {
-        case CharacterType::Dravik:
-            return Paint(dravikPrimaryColour, dravikSecondaryColour);
-        case CharacterType::Zenna:
-            return Paint(zennaPrimaryColour, zennaSecondaryColour);
-        case CharacterType::Tobbel:
-            return Paint(tobbetPrimaryColour, tobbetSecondaryColour);
-        case CharacterType::Ilvane:
-            return Paint(ilvannePrimaryColour, ilvanneSecondaryColour);
+        case CharacterType::Dravik: return Paint(dravikPrimaryColour, dravikSecondaryColour);
+        case CharacterType::Zenna: return Paint(zennaPrimaryColour, zennaSecondaryColour);
+        case CharacterType::Tobbel: return Paint(tobbetPrimaryColour, tobbetSecondaryColour);
+        case CharacterType::Ilvane: return Paint(ilvannePrimaryColour, ilvanneSecondaryColour);
     }
 }
 

@@ -135,7 +135,7 @@ void UICostumeUpgradeItem::UpgradeCostume() {
     const Ref<UICostumeUpgradeItem> row = this;
     if (currencyToUpgrade == Currency::Ad) {
         PublishingServicesController::instance->OnRvButtonPress(
-            [row](bool watched) { row->UpgradeCosutmeCallback(watched); });
+            PublishingServicesController::AnswerTo(row, &UICostumeUpgradeItem::UpgradeCosutmeCallback));
     } else if (Inventory::HasEnoughCurrency(currencyToUpgrade, currentCost)) {
         UpgradeCosutmeCallback(true);
     } else {

@@ -76,7 +76,8 @@ void UIPerkUpgradePanel::Refresh(int character, int costume) {
 }
 
 CurrencyAndCost UIPerkUpgradePanel::ListedPrice(int entry) const {
-    return {CharacterLevel::GetCurrencyOfLevel(entry, currentChar), CharacterLevel::GetPriceOfLevel(entry, currentChar)};
+    return {CharacterLevel::GetCurrencyOfLevel(entry, currentChar),
+            CharacterLevel::GetPriceOfLevel(entry, currentChar)};
 }
 
 void UIPerkUpgradePanel::ShowNextPrice() {
@@ -114,7 +115,7 @@ void UIPerkUpgradePanel::UpgradeCharacter() {
     const Ref<UIPerkUpgradePanel> panel = this;
     if (price.currencyType == Currency::Ad) {
         PublishingServicesController::instance->OnRvButtonPress(
-            [panel](bool watched) { panel->UpgradeCharacterCallback(watched); });
+            PublishingServicesController::AnswerTo(panel, &UIPerkUpgradePanel::UpgradeCharacterCallback));
     } else if (Inventory::HasEnoughCurrency(price.currencyType, price.cost)) {
         UpgradeCharacterCallback(true);
     } else {

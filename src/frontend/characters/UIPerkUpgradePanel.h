@@ -46,6 +46,6 @@ private:
     CharacterType currentChar = CharacterType::Dravik;
     int currentCostume = 0;
     int characterLevel = 0;  ///< Levels gained, which is also the table entry of the next price.
-    CurrencyAndCost price;  ///< Of the next level, as shown.
+    CurrencyAndCost price;   ///< Of the next level, as shown.
     bool isShowingPremiumPopup = false;
 };

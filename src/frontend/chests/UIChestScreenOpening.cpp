@@ -127,7 +127,8 @@ void UIChestScreen::OpenStoredChest(bool ftue) {
 
 void UIChestScreen::OpenTimedChestAd() {
     ReportChestButton("chestOpenAd");
-    PublishingServicesController::OnRvButtonPress([self = Ref(this)](bool watched) { self->OnTimedChestAd(watched); });
+    PublishingServicesController::OnRvButtonPress(
+        PublishingServicesController::AnswerTo(Ref(this), &UIChestScreen::OnTimedChestAd));
 }
 
 void UIChestScreen::OnTimedChestAd(bool successful) {
@@ -141,7 +142,8 @@ void UIChestScreen::OnTimedChestAd(bool successful) {
 
 void UIChestScreen::OpenFreeChest() {
     ReportChestButton("chestOpenFree");
-    PublishingServicesController::OnRvButtonPress([self = Ref(this)](bool watched) { self->OnFreeChestAd(watched); });
+    PublishingServicesController::OnRvButtonPress(
+        PublishingServicesController::AnswerTo(Ref(this), &UIChestScreen::OnFreeChestAd));
 }
 
 void UIChestScreen::OnFreeChestAd(bool successful) {

@@ -174,7 +174,7 @@ void UIEnvironmentUpgradeButton::Upgrade() {
     if (price.currencyType == Currency::Ad) {
         if (adBuy) {
             PublishingServicesController::instance->OnRvButtonPress(
-                [button = Ref(this)](bool watched) { button->UpgradeCallback(watched); });
+                PublishingServicesController::AnswerTo(Ref(this), &UIEnvironmentUpgradeButton::UpgradeCallback));
             return;
         }
         price = SubstitutePrice();
@@ -248,7 +248,8 @@ void UIEnvironmentUpgradeButton::Pay() {
 
 void UIEnvironmentUpgradeButton::SendTransactionEvent(const UpgradeGroup& group) const {
     const std::string item = fmt::format("{}{}_{}", area, group.index, group.upgradesCompleted);
-    MenuHelpers::SendTrade("map_screen", "Map", fmt::format("map_{}_{}", area, tier), item, "environmentUpgrade", ListedPrice(group));
+    MenuHelpers::SendTrade("map_screen", "Map", fmt::format("map_{}_{}", area, tier), item, "environmentUpgrade",
+                           ListedPrice(group));
 }
 
 void UIEnvironmentUpgradeButton::ShowUpgradeGroup() {

@@ -31,7 +31,10 @@ void WalkIn(CharacterAnims entry) {
 }
 
 void SendUnlockEvent(KitArea area, int berries) {
-    const auto price = AnalyticsManager::CreateProduct({}, AnalyticsManager::CreateRealCurrencyData(AnalyticsManager::localCurrency, 0), {AnalyticsManager::CreateVirtualCurrencyData(AnalyticsManager::VirtualCurrencyType::PREMIUM, Currency::Berry, berries)});
+    const auto price = AnalyticsManager::CreateProduct(
+        {}, AnalyticsManager::CreateRealCurrencyData(AnalyticsManager::localCurrency, 0),
+        {AnalyticsManager::CreateVirtualCurrencyData(AnalyticsManager::VirtualCurrencyType::PREMIUM, Currency::Berry,
+                                                     berries)});
     const auto reward = AnalyticsManager::CreateRewardData(fmt::format("purchase_environment_{}", area), price);
     AnalyticsManager::SendAchievemntEvent("environment_unlock", "Environment Unlock",
                                           AnalyticsManager::AchievementType::environmentUnlocked, "locked_environment",
@@ -80,19 +83,12 @@ void UIEnvironmentUnlockScreen::RefreshPrice() {
     switch (AreaOf(currentLevel)) {
         case KitArea::City:
         case KitArea::JungleAlt:
-        case KitArea::CityAlt:
-            costToUnlock = Variables::GetInt("CostToUnlockCity");
-            break;
+        case KitArea::CityAlt: costToUnlock = Variables::GetInt("CostToUnlockCity"); break;
         case KitArea::Desert:
-        case KitArea::DesertAlt:
-            costToUnlock = Variables::GetInt("CostToUnlockDesert");
-            break;
+        case KitArea::DesertAlt: costToUnlock = Variables::GetInt("CostToUnlockDesert"); break;
         case KitArea::Snow:
-        case KitArea::SnowAlt:
-            costToUnlock = Variables::GetInt("CostToUnlockSnow");
-            break;
-        default:
-            break;
+        case KitArea::SnowAlt: costToUnlock = Variables::GetInt("CostToUnlockSnow"); break;
+        default: break;
     }
     costToSkip->SetText(std::to_string(costToUnlock));
 }

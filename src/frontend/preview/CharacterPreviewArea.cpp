@@ -68,8 +68,7 @@ void CharacterPreviewArea::OnStart() {
     currentCharacter = static_cast<CharacterType>(PlayerPrefsManager::GetInt(PlayerPrefInts::CurrentCharacter, 0));
     EnvironmentInit();
     if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::FirstRunPlay)) {
-        introDravikShadow->targetTransformXZAxis =
-            CurrentCharacterPreview()->currentCostume->minigameAnimFXParentPoint;
+        introDravikShadow->targetTransformXZAxis = CurrentCharacterPreview()->currentCostume->minigameAnimFXParentPoint;
         introDravikShadow->trackTransformXZAxis = true;
     }
     if (GameLogic::instance) {

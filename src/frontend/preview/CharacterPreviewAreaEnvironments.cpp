@@ -81,9 +81,9 @@ void CharacterPreviewArea::PlayNarrativeIntro() {
     hero->Play("Narrative Intro");
     Audio::Play("Anim_FTUE_FirstTimeDravikIntro");
     if (!narrativeCharacter) {
-        narrativeCharacter = Instantiate(
-            OTAManager::LoadAsset<Object>(narrativeCharacterPrefab, OTAManager::BundleTypes::gameplay),
-            menuCharactersParent);
+        narrativeCharacter =
+            Instantiate(OTAManager::LoadAsset<Object>(narrativeCharacterPrefab, OTAManager::BundleTypes::gameplay),
+                        menuCharactersParent);
         narrativeCharacter->GetInChildren<DropShadow>()->trackTransformXZAxis = true;
     }
     Start(OpenHubAfterIntro());
@@ -222,14 +222,9 @@ void CharacterPreviewArea::SetUnlockState(UnlockingStates state) {
             unlockDuration = unlockEscapeDuration;
             Scenery(currentEnvironment).ToggleUnlockBoomerang(true);
             break;
-        case UnlockingStates::Colorising:
-            unlockDuration = unlockColorisingDuration;
-            break;
-        case UnlockingStates::PostEscape:
-            unlockDuration = unlockPostEscapeDuration;
-            break;
-        case UnlockingStates::None:
-            break;
+        case UnlockingStates::Colorising: unlockDuration = unlockColorisingDuration; break;
+        case UnlockingStates::PostEscape: unlockDuration = unlockPostEscapeDuration; break;
+        case UnlockingStates::None: break;
     }
 }
 

@@ -84,7 +84,9 @@ protected:
     /// Raises the event, then opens the consent form if it is wanted.
     static void NotifyOnRemoteConsentModeReady(bool shouldShowConsentForm);
     static void NotifyPauseGameMusicEvent(bool shouldMute) { PauseGameMusicEvent.Raise(shouldMute); }
-    static void NotifyPurchaseComplete(const std::string& itemId, bool bought) { PurchaseComplete.Raise(itemId, bought); }
+    static void NotifyPurchaseComplete(const std::string& itemId, bool bought) {
+        PurchaseComplete.Raise(itemId, bought);
+    }
     static void NotifyRestoreSuccessful() { RestoreSuccessful.Raise(); }
     static void NotifyLoggedIn() { LoggedIn.Raise(); }
     static void NotifyLoggedOut() { LoggedOut.Raise(); }

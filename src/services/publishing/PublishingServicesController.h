@@ -18,6 +18,16 @@ public:
     static void OnRvButtonPress(std::function<void(bool)> callback);
     /// Offline, it says so and then calls back with false.
     static void OnRVButtonPressWithConnectionPopups(std::function<void(bool)> callback);
+    /// The answer to a video for a screen that may be gone by the time the video ends, as when a button that leaves
+    /// the scene is pressed together with the video's. Then nobody is answered.
+    template <class T>
+    static std::function<void(bool)> AnswerTo(Ref<T> screen, void (T::*method)(bool)) {
+        return [screen, method](bool watched) {
+            if (T* alive = screen.Get()) {
+                (alive->*method)(watched);
+            }
+        };
+    }
     /// Asks for an interstitial, which is often declined. Callers do not wait for it.
     static void OnInterstitialButtonPress(InterstitialLocation location);
 

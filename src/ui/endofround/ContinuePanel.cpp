@@ -147,7 +147,7 @@ void ContinuePanel::Continue(bool bought) {
     if (!bought) {
         Breadcrumb("Revive with RV");
         PublishingServicesController::OnRvButtonPress(
-            [self = Ref(this)](bool granted) { self->ContinueAdFinished(granted); });
+            PublishingServicesController::AnswerTo(Ref(this), &ContinuePanel::ContinueAdFinished));
         return;
     }
     Breadcrumb("Revive With Berries");

@@ -348,7 +348,7 @@ void EOR::DoubleCurrency() {
     AnalyticsManager::SendUIInteractionEvent("eorDoubleCoins", AnalyticsManager::UIAction::Purchase,
                                              AnalyticsManager::UIType::Button);
     PublishingServicesController::OnRvButtonPress(
-        [self = Ref(this)](bool granted) { self->DoubleCurrencyCallback(granted); });
+        PublishingServicesController::AnswerTo(Ref(this), &EOR::DoubleCurrencyCallback));
 }
 
 void EOR::DoubleCurrencyCallback(bool successful) {

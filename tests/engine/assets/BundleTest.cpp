@@ -6,9 +6,7 @@ namespace {
 
 class BundleTest : public EngineTest {
 protected:
-    BundleTest() {
-        Archive::Write(path, {{"TextAsset/Table", Value(Value::Map{{"text", text}}).ToMessagePack()}});
-    }
+    BundleTest() { Archive::Write(path, {{"TextAsset/Table", Value(Value::Map{{"text", text}}).ToMessagePack()}}); }
 
     std::string path = TemporaryFolder() / "meadow";
     std::string text = "a few words";

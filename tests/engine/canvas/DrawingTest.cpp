@@ -99,6 +99,13 @@ TEST_F(CanvasDrawing, ASlicedPictureKeepsItsBorderAndFadesWithItsGroup) {
     EXPECT_EQ(shot.At(270, top - 2), PackedColour(Color::Black()));
 }
 
+TEST(Unicode, NoLineStartsWithAMarkThatClosesAWord) {
+    Unicode::SetLanguage("ja");
+    EXPECT_EQ(Unicode::LineStarts(U"ゴー！ショップ"),
+              (std::vector<bool>{false, false, false, true, false, false, true}));
+    Unicode::SetLanguage("en");
+}
+
 TEST(Markup, TakesOutOnlyItsOwnTags) {
     Unicode::SetLanguage("tr");
     const Markup markup = Markup::Parse("i<color=#ff0000>b</color></size> <3 <color=nope>\xff", true);

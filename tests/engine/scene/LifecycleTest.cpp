@@ -116,8 +116,9 @@ scene Two: {index: 1, children: [{Witness: {name: c}}, {Witness: {name: d}}]})")
     TakeCalls();
     request->allowActivation = true;
     Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "b disable", "a destroy", "b destroy", "c create", "c enable",
-                                         "d create", "d enable", "c start", "d start", "k frame", "c frame", "d frame"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("a disable", "b disable", "a destroy", "b destroy", "c create", "c enable", "d create",
+                            "d enable", "c start", "d start", "k frame", "c frame", "d frame"));
     GameLoop::Quit();
     EXPECT_THAT(TakeCalls(), testing::Contains("k disable"));
 }

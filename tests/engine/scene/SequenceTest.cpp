@@ -75,7 +75,9 @@ TEST_F(SequenceTest, AnErrorEndsItAndItsCallersOnly) {
 
 TEST_F(SequenceTest, AtTimeScaleZeroOnlyGameTimeAndFixedStepsStop) {
     std::vector<std::string> ended;
-    const auto await = [&](std::string name, Wait wait) { host->After(wait, [&ended, name] { ended.push_back(name); }); };
+    const auto await = [&](std::string name, Wait wait) {
+        host->After(wait, [&ended, name] { ended.push_back(name); });
+    };
     Time::SetScale(0);
     await("game", Seconds(0.1f));
     await("fixed", NextFixedStep());

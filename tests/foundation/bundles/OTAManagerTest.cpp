@@ -13,7 +13,8 @@ TEST_F(OTAManagerTest, FindsAssetsByTheLastPartOfTheirPathOrSaysWhyNot) {
     const auto fails = [](const char* error) { return ThrowsMessage<Error>(StrEq(error)); };
     EXPECT_THAT([] { OTAManager::LoadAsset<TextAsset>("Store", fx); }, fails("assetBundles fx does not exist"));
     EXPECT_THAT([] { OTAManager::LoadAsset<TextAsset>("/", other); }, fails("splitName / length is 0"));
-    EXPECT_THAT([] { OTAManager::LoadAsset<TextAsset>("CSV/Shop", other); }, fails("Asset Bundle other does not contain Shop"));
+    EXPECT_THAT([] { OTAManager::LoadAsset<TextAsset>("CSV/Shop", other); },
+                fails("Asset Bundle other does not contain Shop"));
     EXPECT_THAT([] { OTAManager::LoadAsset<Object>("CSV/Store", other); }, fails("Could not load asset: CSV/Store"));
 
     manager->UnloadAssetBundleGameplay(other);

@@ -17,7 +17,8 @@ using AsyncRequestTest = EngineTest;
 TEST_F(AsyncRequestTest, TimesOutInRealTimeAndEndsOnlyOnce) {
     std::vector<std::string> calls;
     const auto note = [&](const char* name) { return [&calls, name](const std::any&) { calls.push_back(name); }; };
-    const AsyncRequest::Handlers handlers{note("send"), note("success"), note("error"), note("timeout"), note("destroy")};
+    const AsyncRequest::Handlers handlers{note("send"), note("success"), note("error"), note("timeout"),
+                                          note("destroy")};
     Time::SetScale(0);
     const Ref<AsyncRequest> patient = AsyncRequest::CreateRequest(handlers, 0, "Patient");
     patient->Send();

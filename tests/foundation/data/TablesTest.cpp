@@ -17,7 +17,8 @@ using testing::ElementsAre, testing::EndsWith, testing::SizeIs, testing::StrEq, 
 using TablesTest = EngineTest;
 
 TEST_F(TablesTest, LevelsSkipBlankAndShortRows) {
-    UseTables({{"Level_Data", "head\r\n\r\nShort\t1\t0\t0\t1\t9\tS\tK\r\nRun\t1.5\t2\t0\t1 2,3\t9\tScene\tKits\t0,4\r\n"}});
+    UseTables(
+        {{"Level_Data", "head\r\n\r\nShort\t1\t0\t0\t1\t9\tS\tK\r\nRun\t1.5\t2\t0\t1 2,3\t9\tScene\tKits\t0,4\r\n"}});
     LevelsCSV::Init();
     EXPECT_THAT(TakeErrors(), ElementsAre("CSV row 1: Incorrect number of columns (has 8, expected 9"));
     const LevelInfo level = LevelsCSV::GetLevelInfo(0).value();

@@ -15,7 +15,9 @@ protected:
         for (int column = 0; column + 1 < EnumCount<LocLanguages>(); ++column) {
             table += fmt::format("\t{}: [0]", column);
         }
-        Resources::Use(Bundle::FromDocuments("resources", {{"TextAsset", "Loc_Strings", Value::Map{{"text", table + "\t\n"}}}}), {});
+        Resources::Use(
+            Bundle::FromDocuments("resources", {{"TextAsset", "Loc_Strings", Value::Map{{"text", table + "\t\n"}}}}),
+            {});
     }
 
     /// A scene's manager with one hidden label.
@@ -42,7 +44,7 @@ TEST_F(LocalisationTest, StartsInTheDevicesLanguage) {
         std::string language, country;
         LocLanguages expected;
     } cases[] = {{"pt", "PT", Brazilian_Portuguese}, {"es", "MX", Spanish}, {"zh", "TW", Chinese_Traditional},
-                 {"zh", "CN", Chinese_Simplified}, {"zh", "", English}, {"nl", "NL", English}};
+                 {"zh", "CN", Chinese_Simplified},   {"zh", "", English},   {"nl", "NL", English}};
     for (const auto& [language, country, expected] : cases) {
         Device::facts.language = language;
         Device::facts.country = country;
@@ -82,8 +84,10 @@ TEST_F(LocalisationTest, LabelsCopeWithMissingTexts) {
 }
 
 TEST_F(LocalisationTest, AShortLineIsReportedWithItsPlace) {
-    EXPECT_THAT([] { LocManager::Parse("\nKey\ta\tb"); },
-                ThrowsMessage<Error>(StrEq("Error parsing 'Loc_Strings.csv' line 1: Incorrect number of columns (has 2, expected 13\nKey\ta\tb")));
+    EXPECT_THAT(
+        [] { LocManager::Parse("\nKey\ta\tb"); },
+        ThrowsMessage<Error>(StrEq(
+            "Error parsing 'Loc_Strings.csv' line 1: Incorrect number of columns (has 2, expected 13\nKey\ta\tb")));
 }
 
 TEST_F(LocalisationTest, CanadaIsStoredWithTheUnitedStates) {

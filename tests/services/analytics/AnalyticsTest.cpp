@@ -24,8 +24,12 @@ protected:
 
 TEST_F(AnalyticsTest, CamelCasing) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"FrenzyRush", "frenzyRush"}, {"PURCHASE", "purchase"}, {"HUD", "hud"},
-        {"Achievement Complete", "achievementComplete"}, {"soft_Currency_packs", "softCurrencyPacks"},
+        {"", ""},
+        {"FrenzyRush", "frenzyRush"},
+        {"PURCHASE", "purchase"},
+        {"HUD", "hud"},
+        {"Achievement Complete", "achievementComplete"},
+        {"soft_Currency_packs", "softCurrencyPacks"},
         {"Store_Fpp_Buy_X", "storeFppBuyx"},
     };
     for (const auto& [text, expected] : cases) {
@@ -49,14 +53,22 @@ TEST_F(AnalyticsTest, EveryEventHasItsKeysInOrder) {
         size_t keys;
         std::string first, last;
     } cases[] = {
-        {"tutorialStep", 16, "tutorialName", "berriesBalance"}, {"levelUp", 12, "levelUpType", "berriesBalance"},
-        {"crashLog", 3, "logString", "logType"}, {"missionStarted", 17, "isTutorial", "scoreMultiplier"},
-        {"taskStarted", 13, "taskObjective", "berriesBalance"}, {"taskCompleted", 29, "taskObjective", "berriesBalance"},
-        {"missionAbandoned", 60, "abandonedType", "avgFPS"}, {"missionFailed", 60, "obstacleName", "avgFPS"},
-        {"missionAvailable", 17, "isTutorial", "scoreMultiplier"}, {"missionCompleted", 57, "personalBest", "scoreMultiplier"},
-        {"rvEvent", 14, "rvEventType", "berriesBalance"}, {"shopEntered", 15, "buttonSource", "berriesBalance"},
-        {"shopClicked", 16, "buttonID", "berriesBalance"}, {"transaction", 23, "shopID", "productsSpent"},
-        {"achievement", 20, "achievementID", "berriesBalance"}, {"uiInteraction", 15, "UIName", "berriesBalance"},
+        {"tutorialStep", 16, "tutorialName", "berriesBalance"},
+        {"levelUp", 12, "levelUpType", "berriesBalance"},
+        {"crashLog", 3, "logString", "logType"},
+        {"missionStarted", 17, "isTutorial", "scoreMultiplier"},
+        {"taskStarted", 13, "taskObjective", "berriesBalance"},
+        {"taskCompleted", 29, "taskObjective", "berriesBalance"},
+        {"missionAbandoned", 60, "abandonedType", "avgFPS"},
+        {"missionFailed", 60, "obstacleName", "avgFPS"},
+        {"missionAvailable", 17, "isTutorial", "scoreMultiplier"},
+        {"missionCompleted", 57, "personalBest", "scoreMultiplier"},
+        {"rvEvent", 14, "rvEventType", "berriesBalance"},
+        {"shopEntered", 15, "buttonSource", "berriesBalance"},
+        {"shopClicked", 16, "buttonID", "berriesBalance"},
+        {"transaction", 23, "shopID", "productsSpent"},
+        {"achievement", 20, "achievementID", "berriesBalance"},
+        {"uiInteraction", 15, "UIName", "berriesBalance"},
     };
     for (const auto& [event, keys, first, last] : cases) {
         const Value::Map& entries = sent.Last(event).Entries();
@@ -86,12 +98,14 @@ TEST_F(AnalyticsTest, ProductsCarryOnlyWhatTheyHold) {
 }
 
 TEST_F(AnalyticsTest, TheLogQuotesScalarsOnlyInMaps) {
-    EXPECT_EQ(JsonUtils::ToJsonString(Value::FromJson(R"({"a":null,"b":[1,{"c":2}]})")), R"({ "a": "", "b": [ 1, { "c": "2" } ] })");
+    EXPECT_EQ(JsonUtils::ToJsonString(Value::FromJson(R"({"a":null,"b":[1,{"c":2}]})")),
+              R"({ "a": "", "b": [ 1, { "c": "2" } ] })");
 }
 
 TEST_F(AnalyticsTest, TheValidatorNamesAnUnsetField) {
     EXPECT_THAT([] { FieldsValidator::Validate(TutorialStepData{.tutorialName = "ftue"}, false); },
-                ThrowsMessage<EventParameterNotInitialized>(StrEq("Validation for AnalyticsData.TutorialStepData.stepType failed.")));
+                ThrowsMessage<EventParameterNotInitialized>(
+                    StrEq("Validation for AnalyticsData.TutorialStepData.stepType failed.")));
     const GlobalData player{1, 1, 1, "", "", 1, "", 1, 1, 1, 7};
     const TransactionData withoutProducts{"", "", "", "", "", "", "", "", "", "", {}, {}, player};
     EXPECT_THAT(FieldsValidator::Validate(withoutProducts, true), EndsWith(" \n berriesBalance = 7"));

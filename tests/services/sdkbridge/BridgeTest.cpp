@@ -17,15 +17,21 @@ protected:
         Service().SetPrivacyConsent(true);
         Service().Setup();
         Deliver();
-        PublishingServices::PauseGameMusicEvent.Subscribe(this, [this](bool mute) { heard.push_back(mute ? "mute" : "unmute"); });
+        PublishingServices::PauseGameMusicEvent.Subscribe(
+            this, [this](bool mute) { heard.push_back(mute ? "mute" : "unmute"); });
         PublishingServices::OnRemoteConsentModeReady.Subscribe(this, [this](bool) { heard.push_back("consent"); });
         PublishingServices::LoggedIn.Subscribe(this, Note("in"));
-        PublishingServices::PurchaseComplete.Subscribe(this, [this](const std::string& id, bool bought) { heard.push_back(fmt::format("{} {}", id, bought)); });
+        PublishingServices::PurchaseComplete.Subscribe(
+            this, [this](const std::string& id, bool bought) { heard.push_back(fmt::format("{} {}", id, bought)); });
     }
 
     static PublishingServices& Service() { return *PublishingServices::Instance; }
-    std::function<void()> Note(std::string what) { return [this, what] { heard.push_back(what); }; }
-    void ShowVideo() { Service().ShowRewardingAd([this](bool reward) { heard.push_back(reward ? "reward" : "no reward"); }); }
+    std::function<void()> Note(std::string what) {
+        return [this, what] { heard.push_back(what); };
+    }
+    void ShowVideo() {
+        Service().ShowRewardingAd([this](bool reward) { heard.push_back(reward ? "reward" : "no reward"); });
+    }
 
     std::vector<std::string> Deliver() {
         Step(2);
@@ -73,10 +79,12 @@ TEST_F(BridgeTest, SoundReturnsWhenTheLastSurfaceCloses) {
 }
 
 TEST_F(BridgeTest, AMalformedMessageIsLoggedAndChangesNothing) {
-    for (const char* method : {"OnRemoteConsentModeReady", "OnRewardedAdsClosed", "OnBannersStatusChange", "OnPurchaseResult", "OnPurchasesRestored"}) {
+    for (const char* method : {"OnRemoteConsentModeReady", "OnRewardedAdsClosed", "OnBannersStatusChange",
+                               "OnPurchaseResult", "OnPurchasesRestored"}) {
         for (const char* text : {"", "{", "[]", "{}", R"({"consentFormType":"SOME","shouldReward":"maybe","id":3})"}) {
             EXPECT_THAT(Receive(method, text), IsEmpty()) << method << text;
-            EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(fmt::format("{} failed to serialize message.", method)))) << text;
+            EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(fmt::format("{} failed to serialize message.", method))))
+                << text;
         }
     }
     EXPECT_THAT(Receive("OnRemoteConsentModeReady", R"({"consentFormType":"no_purchase"})"), ElementsAre("consent"));

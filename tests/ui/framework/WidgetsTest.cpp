@@ -1,18 +1,24 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/Rect.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
+#include "engine/render/MeshRenderer.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "support/EngineTest.h"
 #include "ui/feedback/Haptics.h"
 #include "ui/feedback/UseSavedAudio.h"
 #include "ui/framework/AnimationEventRelay.h"
 #include "ui/framework/ColorVariant.h"
 #include "ui/framework/SuperButton.h"
+#include "ui/framework/UI3DBackground.h"
 #include "ui/framework/UIToggleManager.h"
 
-using testing::ElementsAre;
+using testing::ElementsAre, testing::HasSubstr;
 
 namespace {
 
@@ -131,12 +137,21 @@ TEST_F(Widgets, BackdropsPanScrollAndSpinInGameTime) {
 }
 
 TEST_F(Widgets, ColourVariantsFollowTheirOwnCategory) {
-    const auto image =
-        Make<Image>("{Image: {}, ImageColorVariant: {enumType: RarityColorTypes, variants: ['#ff0000', '#00ff00']}}");
+    const Ref<Object> root = Make(R"(
+        children:
+          - {Rect: {}, Image: {}, ImageColorVariant: {enumType: RarityColorTypes, variants: ['#ff0000', '#00ff00']}}
+          - {Rect: {}, Label: {}, TextColorVariant: {enumType: RarityColorTypes, variants: ['#ff0000', '#00ff00']}}
+          - {MeshRenderer: {}, SpriteRendererColorVariant: {enumType: RarityColorTypes,
+                                                                      variants: ['#ff0000', '#00ff00']}})");
+    const auto colours = [&root] {
+        return std::vector<Color>{root->Child(0)->Get<Image>()->colour, root->Child(1)->Get<Label>()->colour,
+                                  root->Child(2)->Get<MeshRenderer>()->tint};
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
     ColorVariantManager::SetColorIndex(ColorVariantCategories::GemColorTypes, 1);
-    EXPECT_EQ(image->colour, (Color{1, 0, 0, 1}));
+    EXPECT_THAT(colours(), ElementsAre(red, red, red));
     ColorVariantManager::SetColorIndex(ColorVariantCategories::RarityColorTypes, 1);
-    EXPECT_EQ(image->colour, (Color{0, 1, 0, 1}));
+    EXPECT_THAT(colours(), ElementsAre(green, green, green));
 }
 
 TEST_F(Widgets, ALinkButtonOpensItsAddressAndHidesWithoutOne) {
@@ -148,6 +163,31 @@ TEST_F(Widgets, ALinkButtonOpensItsAddressAndHidesWithoutOne) {
         "OpenURL");
     EXPECT_THAT(opened, ElementsAre("https://example.com/a", "https://example.com/c"));
     EXPECT_FALSE(Make("{URLOpener: {}}")->Active());
+}
+
+TEST_F(Widgets, ALinkInATextOpensTheAddressOfItsWords) {
+    Define("font default_font: {faces: [{file: Mplus2-ExtraBold.otf}]}");
+    std::vector<std::string> opened;
+    Device::facts.openUrl = [&](const std::string& address) { opened.push_back(address); };
+    const Ref<Canvas> canvas = Make<Canvas>(R"(
+        Canvas: {}
+        children:
+          - Rect: {size: [400, 200]}
+            Label: {text: '<link>our partners</link><br><link>help@example.com</link><br><link>elsewhere</link>'}
+            OpenLinkTMP: {partnersUrl: 'https://example.com/partners', supportAddress: help@example.com})");
+    const auto tap = [&](float y) {
+        Input::FeedPress(0, canvas->WorldToScreen({0, y, 0}));
+        Step();
+        Input::FeedRelease(0, canvas->WorldToScreen({0, y, 0}));
+        Step(2);
+    };
+    Step();
+    tap(34);
+    tap(0);
+    tap(90);
+    EXPECT_THAT(opened, ElementsAre("https://example.com/partners", "mailto:help@example.com"));
+    tap(-34);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The link 'elsewhere' has no address")));
 }
 
 TEST_F(Widgets, ARelayTellsCodeOfEveryEventAndContentOfThoseItLists) {
@@ -164,6 +204,19 @@ TEST_F(Widgets, ARelayTellsCodeOfEveryEventAndContentOfThoseItLists) {
     relay->RelayEvent(0);
     EXPECT_TRUE(relay->Owner()->Child(0)->Active());
     EXPECT_THAT(heard, ElementsAre(1, 0));
+}
+
+TEST_F(Widgets, ButtonsTellTheBackdropWhereToLookAndAnalyticsWhoOpenedAScreen) {
+    const Ref<UI3DBackground> backdrop = Make<UI3DBackground>("{UI3DBackground: {cameraAnimator: .}, Animator: {}}");
+    const auto button = Make<Button>(R"(
+        Button: {onClick: [UI3DBackgroundNotifier.SetLocation Characters,
+                           ButtonThatChangedPanel.SetButtonThatChangedPanel CharacterSelect]}
+        UI3DBackgroundNotifier: {}
+        ButtonThatChangedPanel: {})");
+    button->OnClick();
+    Step();
+    EXPECT_EQ(backdrop->GetCurrentLocation(), ToInt(UIBackgroundIDs::Characters));
+    EXPECT_EQ(AnalyticsManager::buttonThatChangedPanel, "characterSelect");
 }
 
 TEST_F(Widgets, ASwitchStoredAsZeroIsRewrittenSoThatItStaysOff) {

@@ -147,7 +147,8 @@ Value ClipCompiler::Compile(const Value& authored) {
         for (const auto& [target, mirrored] : Targets(name)) {
             for (const auto& [property, keys] : properties.Entries()) {
                 const bool isWave = keys.IsMap() && keys.Has("wave");
-                tracks.push_back(isWave ? TrackOfWave({target, property}, keys) : TrackOfKeys({target, property}, keys));
+                tracks.push_back(isWave ? TrackOfWave({target, property}, keys)
+                                        : TrackOfKeys({target, property}, keys));
                 if (mirrored) {
                     mirror(tracks.back());
                 }
@@ -155,7 +156,8 @@ Value ClipCompiler::Compile(const Value& authored) {
         }
     }
     // What is added must come after what is set.
-    std::ranges::stable_partition(tracks, [](const Track& t) { return !t.isWave && !t.property.second.starts_with("move"); });
+    std::ranges::stable_partition(tracks,
+                                  [](const Track& t) { return !t.isWave && !t.property.second.starts_with("move"); });
 
     Value document = Value::Map{{"length", length}, {"loop", loop}, {"events", CompileEvents(clip["events"])}};
     Value::List compiled;
@@ -231,7 +233,8 @@ std::vector<ClipCompiler::Track> ClipCompiler::TracksOfPoses(const Value& clip) 
         Track& track = tracks.emplace_back(Track{property});
         for (auto [key, pose] : poses) {
             const auto given = pose.find(property);
-            const std::optional<Vec4> value = given != pose.end() ? ReadValue(given->second) : RestValue(property.second);
+            const std::optional<Vec4> value =
+                given != pose.end() ? ReadValue(given->second) : RestValue(property.second);
             if (value) {
                 key.value = *value;
                 key.ease = given != pose.end() && given->second.IsBool() ? KeyEase::step : key.ease;
@@ -300,7 +303,8 @@ Value ClipCompiler::CompileEvents(const Value& events) const {
             const std::string& text = call.Text();
             const size_t space = std::min(text.find(' '), text.size());
             const std::string_view argument = Trim(std::string_view(text).substr(space));
-            rows.push_back(Value::List{time, text.substr(0, space), argument.empty() ? Value() : Value::FromWord(argument)});
+            rows.push_back(
+                Value::List{time, text.substr(0, space), argument.empty() ? Value() : Value::FromWord(argument)});
         }
     }
     std::ranges::stable_sort(rows, {}, [](const Value& row) { return row[0].Float(); });

@@ -124,8 +124,11 @@ private:
             for (const std::string& term : SplitNonEmpty(alternative, "&")) {
                 conditions.push_back(CompileCondition(Trim(term), way["if"]));
             }
-            transitions.Add(Value::Map{
-                {"to", target}, {"fade", way.Get("fade", fadeIn)}, {"at", way["at"]}, {"from", from}, {"conditions", conditions}});
+            transitions.Add(Value::Map{{"to", target},
+                                       {"fade", way.Get("fade", fadeIn)},
+                                       {"at", way["at"]},
+                                       {"from", from},
+                                       {"conditions", conditions}});
         }
     }
 

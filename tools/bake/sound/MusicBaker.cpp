@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float defaultLevel = -28;
+constexpr float defaultLevel = -31;
 constexpr double beatsInBar = 4;
 constexpr double ringSeconds = 3;
 constexpr float hallSeconds = 1.5f;

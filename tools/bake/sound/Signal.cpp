@@ -1,5 +1,7 @@
 #include "bake/sound/Signal.h"
 
+#include <sndfile.h>
+
 #include <numeric>
 
 #include "engine/core/Math.h"
@@ -138,6 +140,14 @@ float Peak(const Signal& signal) {
     return peak;
 }
 
+float Peak(const Take& take) {
+    float peak = 0;
+    for (const Signal& signal : take) {
+        peak = std::max(peak, Peak(signal));
+    }
+    return peak;
+}
+
 float PeakLoudness(const Take& take) {
     constexpr size_t blocksInWindow = 6;
     const std::vector<double> powers = WeightedPowers(take);
@@ -155,4 +165,20 @@ float MeanLoudness(const Take& take) {
     const double gate = *std::max_element(powers.begin(), powers.end()) * silenceShare;
     std::erase_if(powers, [gate](double power) { return power < gate; });
     return static_cast<float>(std::sqrt(std::accumulate(powers.begin(), powers.end(), 0.0) / std::ssize(powers)));
+}
+
+Take ReadRecording(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        return {};
+    }
+    Signal interleaved(info.frames * info.channels);
+    sf_read_float(file, interleaved.data(), std::ssize(interleaved));
+    sf_close(file);
+    Take take(info.channels);
+    for (size_t i = 0; i < interleaved.size(); ++i) {
+        take[i % info.channels].push_back(interleaved[i]);
+    }
+    return take;
 }

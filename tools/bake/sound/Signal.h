@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -42,6 +43,10 @@ void Fold(Signal& signal, size_t length);
 Signal Reverberation(const Signal& dry, float seconds, bool rightSide = false);
 
 float Peak(const Signal& signal);
+float Peak(const Take& take);
 /// Levels as the ear weighs them, as amplitudes: of the loudest 150 ms, and over all but the silences.
 float PeakLoudness(const Take& take);
 float MeanLoudness(const Take& take);
+
+/// A recording in any format that libsndfile reads, a signal for each channel; empty if it cannot be read.
+Take ReadRecording(const std::string& path);

@@ -22,7 +22,8 @@ public:
         }
         const bool onTrack = runner->previousNode && runner->previousNode->nodeForward;
         if (onTrack && Time::Scale() > 0) {
-            sight.Look(*runner, runner->previousNode->nodeForward->RealPosition() - runner->previousNode->RealPosition());
+            sight.Look(*runner,
+                       runner->previousNode->nodeForward->RealPosition() - runner->previousNode->RealPosition());
         }
         if (Time::RealNow() < nextSwipeAt) {
             return;

@@ -36,7 +36,8 @@ RoutePlanner::RoutePlanner(const Character& runner, std::vector<Sighting> known,
     : runner(runner), known(std::move(known)), speed(speed) {
     const MinigameType mode = GameLogic::instance->currentGameMode;
     heldToLane = mode == MinigameType::CliffCimb || mode == MinigameType::DownhillRafting;
-    lanesOnly = mode != MinigameType::FrenzyRush || runner.isInPowerup || Character::ridingAnimal || Character::hasNunchaku;
+    lanesOnly =
+        mode != MinigameType::FrenzyRush || runner.isInPowerup || Character::ridingAnimal || Character::hasNunchaku;
 
     start.node = runner.previousNode.Get();
     start.along = glm::dot(runner.groundPos - start.node->RealPosition(), DirectionOf(*start.node));
@@ -53,9 +54,11 @@ GestureTypes RoutePlanner::BestMove() {
     std::vector<Route> routes{start};
     for (int tick = 0; tick < horizonTicks; ++tick) {
         nearby.clear();
-        const Bounds reach = Bounds::Around(LanePoint(routes.front()), Vec3(30 + speed * tickSeconds) * Vec3(1, 1, 0.5f));
+        const Bounds reach =
+            Bounds::Around(LanePoint(routes.front()), Vec3(30 + speed * tickSeconds) * Vec3(1, 1, 0.5f));
         for (const Sighting& sighting : known) {
-            if (const Bounds bounds = sighting.After((static_cast<float>(tick) + 0.5f) * tickSeconds); bounds.Overlaps(reach)) {
+            if (const Bounds bounds = sighting.After((static_cast<float>(tick) + 0.5f) * tickSeconds);
+                bounds.Overlaps(reach)) {
                 nearby.emplace_back(bounds, &sighting);
             }
         }
@@ -198,7 +201,8 @@ void RoutePlanner::Fall(Route& route, Vec3 lanePoint, int tick) {
 }
 
 float RoutePlanner::ContactCost(const Route& route, Vec3 from, Vec3 to, int tick) const {
-    const Bounds body{glm::min(from, to) - Vec3(halfWidth, 0, halfWidth), glm::max(from, to) + Vec3(halfWidth, height, halfWidth)};
+    const Bounds body{glm::min(from, to) - Vec3(halfWidth, 0, halfWidth),
+                      glm::max(from, to) + Vec3(halfWidth, height, halfWidth)};
     const Vec3 heading = glm::abs(DirectionOf(*route.node));
     float cost = 0;
     for (const auto& [bounds, sighting] : nearby) {
@@ -206,7 +210,8 @@ float RoutePlanner::ContactCost(const Route& route, Vec3 from, Vec3 to, int tick
         const bool touches = body.Overlaps(swept);
         // A swipe takes a moment to act, so a move that begins with the contact comes too late.
         const bool settled = tick > 0 || route.restTicks == 0;
-        const bool answered = settled && ((sighting->yieldsToSlide && route.slideTicks > 0) || (sighting->enemy && route.jumped));
+        const bool answered =
+            settled && ((sighting->yieldsToSlide && route.slideTicks > 0) || (sighting->enemy && route.jumped));
         if (answered) {
             const bool justBegun = route.restTicks == ticksBetweenSwipes - 1;
             cost += touches ? (justBegun ? closeCallCost * 3 : -killPrize * (sighting->enemy ? 1 : 0.3f)) : 0;

@@ -27,7 +27,7 @@ private:
         const Waypoint* node = nullptr;
         float along = 0;  ///< Distance past the node.
         float y = 0;
-        float climb = 0;  ///< Vertical speed.
+        float climb = 0;     ///< Vertical speed.
         float sideways = 0;  ///< What is left of a lane change, in x.
         int airTicks = 0, slideTicks = 0, restTicks = 0;
         bool jumped = false;

@@ -29,7 +29,8 @@ void ReadObstacle(const Obstacle& obstacle, const Character& runner, Sighting& s
         sighting.harm = padPrize;
     }
     // What is about to fall casts a shadow on its lane.
-    if (obstacle.movement && obstacle.movement->movementType == ObstacleMovement::MovementType::Falls && obstacle.waypoint) {
+    if (obstacle.movement && obstacle.movement->movementType == ObstacleMovement::MovementType::Falls &&
+        obstacle.waypoint) {
         const Vec3 ground = obstacle.waypoint->RealPosition();
         const float drop = std::max(0.0f, sighting.bounds.min.y - ground.y);
         sighting.bounds.min.y -= drop;
@@ -67,7 +68,8 @@ void Sight::Look(const Character& runner, Vec3 heading) {
     const Vec3 along = climbing ? Axis::up : Axis::forward;
     const Vec3 halfSize = Vec3(viewAround) * (Vec3(1) - along) + along * 0.1f;
     Glance glance{Time::Now()};
-    for (const RayHit& hit : Physics::BoxCastAll(runner.groundPos - along * viewBehind, halfSize, along, viewBehind + viewAhead)) {
+    for (const RayHit& hit :
+         Physics::BoxCastAll(runner.groundPos - along * viewBehind, halfSize, along, viewBehind + viewAhead)) {
         if (Sighting sighting = Read(*hit.collider, runner); sighting.harm != 0) {
             sighting.velocity = VelocityOf(sighting) * (climbing ? Vec3(1) : Vec3(1, 0, 1));
             glance.sightings.push_back(sighting);

@@ -17,7 +17,7 @@ struct Sighting {
     Ref<Collider> collider;
     Bounds bounds;
     Vec3 velocity;
-    float harm = 0;    ///< Of running into it; negative for a prize.
+    float harm = 0;      ///< Of running into it; negative for a prize.
     bool enemy = false;  ///< A jump defeats it.
     bool yieldsToSlide = false;
 };
