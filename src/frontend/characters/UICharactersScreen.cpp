@@ -200,7 +200,17 @@ void UICharactersScreen::ChangeCharacter(int character) {
     LockButtons();
 }
 
+bool UICharactersScreen::CostumeLessonIsOn() const {
+    // A step counts as done from the moment it shows.
+    const bool showing =
+        FTUEMenuManager::instance && FTUEMenuManager::instance->IsShowingFTUE(MenuFTUEType::CostumeUpgrade);
+    return !characterScreenActive && (showing || !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::CostumeUpgrade));
+}
+
 void UICharactersScreen::ChangeCostume(int costumeIndex) {
+    if (CostumeLessonIsOn() && !IsOwned(ShownCharacter(), costumeIndex)) {
+        return;
+    }
     SendEvent(fmt::format("Change_Costume_To_{}_{}", ShownCharacter(), costumeIndex), UIAction::CharacterChange);
     const bool locked = !IsOwned(ShownCharacter(), costumeIndex) || ShownCharacterIsLocked();
     CharacterPreviewArea::instance->ChangeCostume(costumeIndex, locked);
@@ -244,6 +254,9 @@ void UICharactersScreen::SendAnalyticSwipe(bool toRight) {
 }
 
 void UICharactersScreen::CharacterTransition(bool toRight) {
+    if (CostumeLessonIsOn()) {
+        return;
+    }
     const int step = toRight ? 1 : -1;
     currentCostume += step;
     // The character sub-panel falls back from a costume that is not owned, which would hold the arrows on the spot.

@@ -67,6 +67,8 @@ private:
 
     CharacterType ShownCharacter() const { return static_cast<CharacterType>(currentChar); }
     bool ShownCharacterIsLocked() const { return currentChar > unlockedChars; }
+    /// The costume lesson points at the shown costume's upgrade, which only an owned costume offers.
+    bool CostumeLessonIsOn() const;
     const CharacterItem& ShownCostume() const;
     void ShowCharacterOnStage();
     void ShowCharacterName();

@@ -1,3 +1,4 @@
+#include "engine/platform/Store.h"
 #include "foundation/core/Global.h"
 #include "frontend/characters/UICharactersScreen.h"
 #include "frontend/characters/UICostumeUpgradeItem.h"
@@ -45,6 +46,20 @@ TEST_F(CharactersScreen, PagingGoesRoundEveryCostumeOfEveryRunner) {
     // The runners' page shows only what is owned, yet its arrows must still lead on.
     Play("tap RunnersTab\ntap RightArrow\nwait 0.5");
     EXPECT_EQ(std::pair(screen.currentChar, screen.currentCostume), std::pair(1, 0));
+}
+
+TEST_F(CharactersScreen, TheCostumeLessonHoldsTheOwnedCostumeItPointsAt) {
+    Open();
+    Store::Delete("MenuFTUE_CostumeUpgrade");
+    UICharactersScreen& screen = *UICharactersScreen::instance;
+    Play("tap CostumesTab\nuntil active.MenuFTUE/CostumeUpgrade == 1 within 1");
+    // Presses that began just before the lesson covered the screen: a costume not owned has no upgrade to press, and
+    // the lesson lets nothing else be pressed.
+    screen.TransitionRight();
+    screen.ChangeCostume(1);
+    Play("wait 0.5");
+    EXPECT_EQ(std::pair(screen.currentChar, screen.currentCostume), std::pair(0, 0));
+    Play("tap Expand\npress UICostumeUpgradeItem.UpgradeItem\nuntil active.MenuFTUE/CostumeUpgrade == 0 within 1");
 }
 
 TEST_F(CharactersScreen, ACostumesBoostsApplyInTheVeryNextRun) {
