@@ -34,7 +34,7 @@ int CharactersUnlocked() {
 bool IsExcluded(NotificationTypes type) {
     const EnvironmentManager& map = *EnvironmentManager::instance;
     return (type == NotificationTypes::EnvironmwntUnlocked && map.environmentReached == ToInt(map.finalEnvironment)) ||
-           (type == NotificationTypes::CharacterRescue && CharactersUnlocked() + 1 == characterCount);
+           (type == NotificationTypes::CharacterRescue && CharactersUnlocked() == characterCount - 1);
 }
 
 NotificationTypes DrawReminderType() {

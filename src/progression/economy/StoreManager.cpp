@@ -48,7 +48,8 @@ void StoreManager::Init() {
         PlayerPrefsManager::GetString(PlayerPrefStrings::StoreLastDay, Device::Now().ToString());
     bundleStartDate = DateTime::Parse(lastDay).value_or(Device::Now());
     dailyBought = PlayerPrefsManager::GetInt(PlayerPrefInts::DailyBought) == 1;
-    currentDailyBundle = PlayerPrefsManager::GetInt(PlayerPrefInts::CurrentDailyBundle) - 1;
+    // Stored one up, so that 0 is none; anything below is none too.
+    currentDailyBundle = std::max(PlayerPrefsManager::GetInt(PlayerPrefInts::CurrentDailyBundle), 0) - 1;
 
     LoadFPP();
     CheckForNewDailyBundle();
