@@ -27,7 +27,8 @@ std::string TextNamed(std::string_view start, Ending ending) {
 }
 
 int CharactersUnlocked() {
-    return PlayerPrefsManager::GetInt(PlayerPrefInts::CharactersUnlocked);
+    // A damaged save may hold any number.
+    return std::clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::CharactersUnlocked), 0, characterCount - 1);
 }
 
 /// Whether the reminder would promise something that the player already has.
