@@ -63,6 +63,12 @@ struct Choice {
 };
 constexpr std::array choices{Choice{PlayerPrefInts::CurrentCharacter, characterCount}};
 
+/// A damaged or edited save may hold any number. Within a billion either way the game can count on from any of them.
+int ReadInt(std::string_view key, int defaultValue = 0) {
+    constexpr int limit = 1'000'000'000;
+    return std::clamp(Store::GetInt(key, defaultValue), -limit, limit);
+}
+
 void SaveIf(bool saveImmediately) {
     if (saveImmediately) {
         PlayerPrefsManager::SaveToPlayerPrefs();
@@ -74,7 +80,7 @@ void SaveIf(bool saveImmediately) {
 void PlayerPrefsManager::SetStatesFromPlayerPrefs() {
     MigrateOldKeys();
     for (const PlayerPrefInts key : EnumValues<PlayerPrefInts>()) {
-        intData[key] = Store::GetInt(EnumName(key));
+        intData[key] = ReadInt(EnumName(key));
     }
     for (const auto& [key, count] : choices) {
         if (intData[key] < 0 || intData[key] >= count) {
@@ -141,7 +147,7 @@ void PlayerPrefsManager::SetString(PlayerPrefStrings key, std::string_view value
 int PlayerPrefsManager::GetInt(PlayerPrefIntsWithStringKeys key, std::string_view keyEnd, int defaultValue) {
     const auto [entry, isNew] = intStringKeyData.try_emplace(KeyName(key, keyEnd));
     if (isNew) {
-        entry->second = Store::GetInt(entry->first, defaultValue);
+        entry->second = ReadInt(entry->first, defaultValue);
     }
     return entry->second;
 }
