@@ -8,8 +8,9 @@
 #   benchmarks/soak.sh [--build DIR] store [each|all]    every stored key garbled in turn (each), or all at once (all),
 #                                                        with out-of-range, wrongly typed and broken values; the game
 #                                                        must neither raise an error nor get stuck
-#   benchmarks/soak.sh [--build DIR] bundles [TIMES]     each bundle missing, cut short and with flipped bytes (TIMES
-#                                                        random cuts and flips of each, 3); the message names the file
+#   benchmarks/soak.sh [--build DIR] bundles [TIMES] [SEED]  each bundle missing, cut short and with flipped bytes
+#                                                        (TIMES random cuts and flips of each, 3); the message names
+#                                                        the file
 #   benchmarks/soak.sh [--build DIR] full [MINUTES]      the monkey plays MINUTES (5) on a disk that takes no more
 #                                                        bytes; the game says once that progress is not being saved,
 #                                                        and the old save stays whole
@@ -155,6 +156,8 @@ try_bundle() {
 
 soak_bundles() {
     local times=${1:-3}
+    # A seed gives the same cuts and flips every time, as a test must.
+    [[ -z ${2:-} ]] || RANDOM=$2
     for file in "$build"/data/* "$build"/data/Android/*; do
         [[ -f $file ]] || continue
         try_bundle "$file" missing
