@@ -3,8 +3,39 @@
 # One seed lays one track in every area, so each area has seeds of its own: AREA, AREA + 4, AREA + 8 and so on.
 # fairness.sh --alone [SECONDS] [SEEDS] [AREA...]: how soon a runner whom nobody steers crashes once it reaches the
 # first obstacle, and how often that is within SECONDS (30 by default).
+# fairness.sh --kits: the autopilot plays every kit once with each of its layouts, as each runner, with instant revives,
+# and names the layouts on which it crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Prints the kit at each crash in the run through every kit, and "end" once the run has reached its dead end.
+play_all_kits() {
+    local crash
+    crash=$(mktemp)
+    printf '%s\n' "maybe until panel.Continue == 1 within 20" "print panel.Continue" "print runner.kit" \
+        "maybe until panel.Continue == 0 within 5" >"$crash"
+    printf '%s\n' "store LevelReached 4" "store CharactersUnlocked 3" "store CurrentCharacter $1" "store HasSeenZenna 1" \
+        "include $PWD/tests/scenarios/hub.inc" "debug ToggleInstantRespawns" "debug PlayAllKitsInSequence" \
+        "until scene == Game_Endless within 5" "until runner.state == Running" "autopilot on" \
+        "repeat 200 include $crash" "print panel.EOR" |
+        build/playtest --seed 1 - 2>&1 | grep -v '^ *Info:' |
+        awk -v runner="$1" 'NR % 2 == 1 && NF == 1 {continued = $0; next} continued == 1 {print "  runner " runner ": " $0}
+                            END {if ($0 == 1) print "  runner " runner ": end"}'
+    rm -f "$crash"
+}
+
+if [[ ${1:-} == --kits ]]; then
+    export -f play_all_kits
+    results=$(seq 0 3 | xargs -P "${JOBS:-$(nproc)}" -I RUNNER bash -c "play_all_kits RUNNER")
+    for runner in 0 1 2 3; do
+        ends=$(grep -c "runner $runner: end" <<<"$results" || true)
+        crashes=$(grep "runner $runner: " <<<"$results" | grep -vc ": end$" || true)
+        echo "runner $runner: $crashes crashes in every kit and layout$( ((ends)) || echo ', and it never reached the end')"
+    done
+    grep -v ": end$" <<<"$results" || true
+    exit
+fi
+
 alone=0
 if [[ ${1:-} == --alone ]]; then
     alone=1
