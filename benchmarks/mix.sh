@@ -10,7 +10,7 @@ folder=$root/build/mix
 mkdir -p "$folder"
 cmake --build "$root/build" --target mix_benchmark -j 2 >/dev/null
 
-walks=(run city desert snow bike menus shop new_player)
+walks=(run city desert snow bike menus shop rebuild new_player)
 
 # record WALK NAME MUSIC SOUND [TALLY]: 1 is on, -1 off. A tally ends with how often each event played.
 record() {
