@@ -146,6 +146,24 @@ int Silent(const Take& take, double from, double to) {
     return peak == 0 ? 0 : 1;
 }
 
+/// The first `length` samples of the mixer with only that event playing, which is then stopped and let fade.
+Take PlayAlone(const std::string& name, size_t length) {
+    Audio::Play(name);
+    Signal stereo(2 * length);
+    Audio::Mix(stereo);
+    Audio::Stop(name);
+    for (int frame = 0; frame < 30; ++frame) {
+        Signal drain(2 * SampleCount(1.0 / 60));
+        Audio::Update();
+        Audio::Mix(drain);
+    }
+    Take take(2);
+    for (size_t i = 0; i < stereo.size(); ++i) {
+        take[i % 2].push_back(stereo[i]);
+    }
+    return take;
+}
+
 /// Plays each loop through the mixer twice over and looks at the seam between the passes.
 int Loops() {
     Resources::Open(Folders::Content());
@@ -162,19 +180,7 @@ int Loops() {
         }
         const double seconds = event->variations[0].seconds;
         const size_t length = SampleCount(seconds);
-        Audio::Play(name);
-        Signal stereo(2 * (2 * length + SampleCount(0.1)));
-        Audio::Mix(stereo);
-        Audio::Stop(name);
-        for (int frame = 0; frame < 30; ++frame) {
-            Signal drain(2 * SampleCount(1.0 / 60));
-            Audio::Update();
-            Audio::Mix(drain);
-        }
-        Take take(2);
-        for (size_t i = 0; i < stereo.size(); ++i) {
-            take[i % 2].push_back(stereo[i]);
-        }
+        const Take take = PlayAlone(name, 2 * length + SampleCount(0.1));
 
         // The second pass must be the first again, sample for sample; anything else is a gap or a shift.
         float repeatError = 0;
@@ -212,21 +218,7 @@ int Loops() {
 
 /// What the mixer makes of one event played alone: a loop for one pass, anything else until it has rung out.
 Take Render(const SoundEvent& event) {
-    const size_t length = SampleCount(event.variations[0].seconds + (event.loop ? 0 : 0.1));
-    Audio::Play(event.name);
-    Signal stereo(2 * length);
-    Audio::Mix(stereo);
-    Audio::Stop(event.name);
-    for (int frame = 0; frame < 30; ++frame) {
-        Signal drain(2 * SampleCount(1.0 / 60));
-        Audio::Update();
-        Audio::Mix(drain);
-    }
-    Take take(2);
-    for (size_t i = 0; i < stereo.size(); ++i) {
-        take[i % 2].push_back(stereo[i]);
-    }
-    return take;
+    return PlayAlone(event.name, SampleCount(event.variations[0].seconds + (event.loop ? 0 : 0.1)));
 }
 
 struct Spectrum {
