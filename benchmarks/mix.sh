@@ -63,7 +63,7 @@ echo "${never:-none}"
 echo "== both switches off"
 mapfile -t times <"$folder/switches.txt"
 # From a moment after the switches go, which is when the sound that was ringing has been cut, until they come back.
-"$root/build/mix_benchmark" silent "$folder/switches.wav" "$(bc <<<"${times[0]} + 0.2")" "${times[1]}" || status=1
+"$root/build/mix_benchmark" silent "$folder/switches.wav" "$(awk "BEGIN { print ${times[0]} + 0.2 }")" "${times[1]}" || status=1
 echo "== loops"
 "$root/build/mix_benchmark" loops || status=1
 echo "== each event alone"
