@@ -56,8 +56,11 @@ public:
             return false;
         }
         const HubSample& early = samples.front();
-        const HubSample late = SampleHub();
-        Print(late);
+        if (samples.back().minute < hours * 60) {
+            samples.push_back(SampleHub());
+            Print(samples.back());
+        }
+        const HubSample& late = samples.back();
         const double memoryRatio = late.residentMegabytes / early.residentMegabytes;
         const double objectRatio = static_cast<double>(late.objects) / early.objects;
         fmt::print("end / tenth minute: memory {:.3f}, objects {:.3f}; {} runs, {} revivals\n", memoryRatio,
@@ -113,9 +116,12 @@ private:
         Do("press UIMenuScreen.StartLevel 0");
         GetTo("panel.HUD");
         Do("autopilot on");
-        if (round % 5 == 4) {
-            // Given up from the pause screen.
-            Do("wait 20\nkey escape\npress ReturnToMenuNotifier.TriggerEOR");
+        const bool givingUp = round % 5 == 4;
+        if (givingUp) {
+            game.StepUntil([this] { return Sees("panel.Continue"); }, 20);
+        }
+        if (givingUp && !Sees("panel.Continue")) {
+            Do("press PauseButton.Pause\npress ReturnToMenuNotifier.TriggerEOR");
         } else {
             Die();
             if (round % 3 == 1) {
@@ -176,7 +182,8 @@ private:
 
     HubSample SampleHub() {
         GetTo("panel.MainMenu");
-        game.Pass(2);
+        // The driver keeps every frame's time since the last mark, 1.7 MB in two hours, which is not the game's.
+        Do("mark\nwait 2");
         return {Minutes(), sceneChanges, Statistics::ResidentMegabytes(), Statistics::ObjectCount()};
     }
 

@@ -69,3 +69,5 @@ start=$(date +%s%N)
 seen=$(printf '%s\n' "until panel.Splash == 1 within 10" "print time" "print graphics" kill | "${drawn[@]}" -)
 echo "launch to splash, drawn     $((($(date +%s%N) - start) / 1000000)) ms, $(head -1 <<<"$seen") s simulated," \
     "on $(tail -1 <<<"$seen") with $cpus threads"
+
+echo "baked content               $(($(du -sb build/data | cut -f1) / 1000000)) MB"
