@@ -9,6 +9,7 @@
 #include "foundation/core/Global.h"
 #include "playtest/Statistics.h"
 #include "runner/character/Character.h"
+#include "runner/run/GameLogic.h"
 
 // Hours of play, for what only shows after a long time:
 //   long_play_benchmark hours [--hours 2] [--render]   runs, deaths, revivals, the hub's screens and changes of area
@@ -79,10 +80,11 @@ public:
         KeepRunningUntil(start + minutes * 60 - watchSeconds);
         const Steadiness last = Watch(watchSeconds);
         fmt::print("jitter: the runner in the world (units), the runner and the ground ahead on the screen (pixels)\n");
-        fmt::print("{:>7} {:>7} {:>10} {:>10} {:>10} {:>8}\n", "minute", "z", "runner", "on screen", "ground", "held");
+        fmt::print("{:>7} {:>7} {:>10} {:>10} {:>10} {:>8}  {}\n", "minute", "z", "runner", "on screen", "ground",
+                   "held", "ending in");
         for (const Steadiness& seen : {first, last}) {
-            fmt::print("{:7.1f} {:7.0f} {:10.2e} {:10.3f} {:10.3f} {:7.1f}%\n", seen.minute, seen.distance,
-                       seen.runnerJitter, seen.runnerOnScreen, seen.groundOnScreen, 100 * seen.groundShare);
+            fmt::print("{:7.1f} {:7.0f} {:10.2e} {:10.3f} {:10.3f} {:7.1f}%  {}\n", seen.minute, seen.distance,
+                       seen.runnerJitter, seen.runnerOnScreen, seen.groundOnScreen, 100 * seen.groundShare, seen.kit);
         }
         fmt::print("{} revivals\n", revivals);
         // What counts is what the player sees: the runner's own rounding grows with the distance, but the camera
@@ -102,7 +104,8 @@ private:
         float runnerJitter = 0;    ///< World units.
         float runnerOnScreen = 0;  ///< Pixels.
         float groundOnScreen = 0;  ///< Pixels.
-        float groundShare = 0;     ///< Of the frames on the ground, those with ground found right under the feet.
+        float groundShare = 0;     ///< Of the frames on solid ground, those with ground found right under the feet.
+        std::string kit;           ///< Where the watch ended.
     };
 
     void PlayRound(int round) {
@@ -226,7 +229,7 @@ private:
             AddStray(runner, runnerStrays);
             AddStray(runnerShown, runnerShownStrays);
             AddStray(groundShown, groundShownStrays);
-            if (player.isOnGround) {
+            if (player.isOnGround && OnSolidGround()) {
                 constexpr float above = 2, tolerance = 0.25f;
                 ++grounded;
                 const auto hit = Physics::Raycast(player.groundPos + Vec3(0, above, 0), Axis::down, above + tolerance,
@@ -239,7 +242,14 @@ private:
                 Median(runnerStrays),
                 Median(runnerShownStrays),
                 Median(groundShownStrays),
-                grounded ? static_cast<float>(heldUp) / grounded : 0.0f};
+                grounded ? static_cast<float>(heldUp) / grounded : 0.0f,
+                game.Read("runner.kit").ToString()};
+    }
+
+    /// Not climbing a cliff face or riding the rapids.
+    static bool OnSolidGround() {
+        const MinigameType mode = GameLogic::instance->currentGameMode;
+        return mode != MinigameType::CliffCimb && mode != MinigameType::DownhillRafting;
     }
 
     /// The third difference of the last four positions, which is near zero on any smooth path, jumps and lane
@@ -269,6 +279,7 @@ private:
 int main(int count, char** arguments) try {
     CLI::App app("Plays for hours, for what only shows after a long time");
     app.require_subcommand(1);
+    app.fallthrough();  // The seed may follow the form.
     Playtest::Options options;
     float hours = 2, minutes = 30;
     int area = 1;
