@@ -2,7 +2,7 @@
 # tidy.sh [JOBS] [FILE_REGEX...]: runs clang-tidy, with the checks in .clang-tidy, over every source of the game, its
 # tools, tests, benchmarks and fuzzers (or over those that match a regex), and fails on any finding.
 # It reads the release build's compile_commands.json, configuring the build first if need be. A whole pass takes about
-# 65 minutes of processor time (23 minutes with 3 jobs), which is why CI does not run it.
+# an hour of processor time (6.5 minutes with 10 jobs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-$(nproc)}
