@@ -69,8 +69,13 @@ TEST_F(ShippedGoals, AreAllReportedByTheGame) {
     }
 }
 
-TEST_F(ShippedGoals, AskForAPositiveAmountThatGrowsByTier) {
+TEST_F(ShippedGoals, AskForRisingAmountsOfRunnersAndAreasThatCanBeReached) {
     OpenHub();
+    // The runner after the first is freed by opening each area in turn.
+    const int areas = ToInt(EnvironmentManager::instance->finalEnvironment);
+    const auto reachable = [areas](const auto& members) {
+        return std::ranges::any_of(members, [areas](auto member) { return ToInt(member) < areas; });
+    };
     const std::vector<const ObjectiveTypesStats::ObjectiveTypesStat*> missions = Missions();
     EXPECT_FALSE(missions.empty());
     for (const auto* mission : missions) {
@@ -85,7 +90,7 @@ TEST_F(ShippedGoals, AskForAPositiveAmountThatGrowsByTier) {
     };
     for (const auto& daily : DailyObjectivesStats::stats) {
         expectRising(daily.Goals, daily.Objective);
-        EXPECT_FALSE(daily.Characters.empty() || daily.Environments.empty()) << EnumName(daily.Objective);
+        EXPECT_TRUE(reachable(daily.Characters) && reachable(daily.Environments)) << EnumName(daily.Objective);
     }
     for (const auto& achievement : AchievementsStats::stats) {
         expectRising(achievement.goals, achievement.objective);
