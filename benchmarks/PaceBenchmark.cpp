@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "foundation/data/AchievementsStats.h"
 #include "frontend/map/UIEnvironmentUpgradeButton.h"
 #include "frontend/map/UIMapScreen.h"
 #include "playtest/Playtest.h"
@@ -34,6 +35,7 @@ public:
         for (int area = 2; area <= lastArea; ++area) {
             while (EnvironmentManager::instance->environmentReached < area) {
                 if (Minutes() > maxMinutes) {
+                    fmt::print("area {} is still closed after {:.0f} minutes\n", area, maxMinutes);
                     return false;
                 }
                 const Progress before = Now();
@@ -50,9 +52,25 @@ public:
             fmt::print("area {}: {:.0f} minutes, {} runs, {} coins run for, {} chests, {} gems left\n", area, Minutes(),
                        runs, coinsRunFor, chests, Inventory::gems);
         }
+        ClaimAchievements();
         fmt::print("longest wait for a step of the map: {:.0f} minutes; most runs in a row with nothing earned: {}\n",
                    longestWait, mostIdleRuns);
         return true;
+    }
+
+    static void PrintAchievements() {
+        const MissionManager& missions = *MissionManager::instance;
+        int claimed = 0;
+        int tiers = 0;
+        std::string each;
+        for (const Achievements achievement : EnumValues<Achievements>()) {
+            const int done = At(missions.achievementsCurrentUpgrade, ToInt(achievement));
+            const int all = Count(AchievementsStats::statsById[achievement].goals);
+            claimed += done;
+            tiers += all;
+            each += fmt::format(" {} {}/{}", EnumName(achievement), done, all);
+        }
+        fmt::print("achievement tiers claimed: {} of {}:{}\n", claimed, tiers, each);
     }
 
     void PrintMissions() const {
@@ -237,6 +255,7 @@ int main(int count, char** arguments) try {
     options.seed = argument(2, 1);
     FrugalPlayer player(options);
     const bool arrived = player.Reach(argument(1, 4));
+    FrugalPlayer::PrintAchievements();
     player.PrintMissions();
     return arrived ? 0 : 1;
 } catch (const std::exception& error) {
