@@ -14,7 +14,7 @@
 #include "track/kits/PathKitSet.h"
 #include "track/pools/OKit.h"
 
-using testing::ElementsAre, testing::ElementsAreArray, testing::IsEmpty;
+using testing::ElementsAre, testing::IsEmpty;
 
 namespace {
 

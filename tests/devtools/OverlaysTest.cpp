@@ -15,7 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "support/EngineTest.h"
 
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::ElementsAre, testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {

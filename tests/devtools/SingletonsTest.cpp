@@ -23,6 +23,19 @@ COUNTED_SINGLETON(CopiedOne, SingletonMonoPrefab);
 COUNTED_SINGLETON(ClaimedOne, CustomSingleton);
 COUNTED_SINGLETON(UnmadeOne, SingletonMonoPrefab);
 
+#define SETTINGS_SINGLETON(Class)                                           \
+    class Class final : public Asset, public SingletonMonoResource<Class> { \
+    public:                                                                 \
+        static void Describe(Schema<Class>& schema) {                       \
+            schema.Field("speed", &Class::speed);                           \
+        }                                                                   \
+        float speed = 0;                                                    \
+    };                                                                      \
+    REGISTER_TYPE(Class)
+
+SETTINGS_SINGLETON(LoadedSettings);
+SETTINGS_SINGLETON(MissingSettings);
+
 namespace {
 
 class Singletons : public EngineTest {
@@ -31,7 +44,8 @@ protected:
         Define(R"(
             scene Elsewhere: {index: 0, children: []}
             template CopiedOne: {CopiedOne: {}}
-            template ClaimedOne: {ClaimedOne: {}})");
+            template ClaimedOne: {ClaimedOne: {}}
+            LoadedSettings LoadedSettings: {speed: 3})");
     }
 };
 
@@ -84,6 +98,15 @@ TEST_F(Singletons, AMissingInstanceIsMadeOnceAndMadeAgainAfterItGoes) {
 TEST_F(Singletons, AnInstanceWithoutATemplateIsAnError) {
     EXPECT_THROW(UnmadeOne::Instance(), Error);
     EXPECT_FALSE(UnmadeOne::InstanceExists());
+}
+
+TEST_F(Singletons, SettingsAreTheResourceItselfAndMissingOnesAreAnError) {
+    const Ref<LoadedSettings> settings = LoadedSettings::Instance();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->speed, 3);
+    EXPECT_EQ(LoadedSettings::Instance(), settings);
+    EXPECT_EQ(Resources::Load<LoadedSettings>("LoadedSettings"), settings);
+    EXPECT_THROW(MissingSettings::Instance(), Error);
 }
 
 }  // namespace

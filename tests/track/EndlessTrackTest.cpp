@@ -38,7 +38,7 @@ protected:
 
 TEST_P(EndlessTrack, NeverEndsAndStopsGrowing) {
     const int area = GetParam();
-    options.seed = static_cast<uint64_t>(Setting("WILDTRAIL_SOAK_SEED", 1) * 4 + area);
+    options.seed = static_cast<uint64_t>(Setting("WILDTRAIL_SOAK_SEED", 1)) * 4 + area;
     Play(fmt::format(
         "store LevelReached 4\nstore CurrentLevel {}\nstore CharactersUnlocked 3\nstore CurrentCharacter {}", area + 1,
         options.seed / 4 % 4));

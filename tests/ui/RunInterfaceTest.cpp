@@ -303,7 +303,7 @@ TEST_F(RunInterface, ATimeTrialsClockShakesInItsLastSecondsAndReddensAtTheGoal) 
     for (const float seconds : {60.0f, 61.0f}) {
         clock->SetScore(seconds);
         EXPECT_EQ(time->Get<Rect>()->at, shaken) << seconds;
-        EXPECT_EQ(time->Get<Label>()->colour, Color(1, 0, 0, 1)) << seconds;
+        EXPECT_EQ(time->Get<Label>()->colour, (Color{1, 0, 0, 1})) << seconds;
     }
     EXPECT_EQ(time->Get<Label>()->Text(), "61" + LocManager::instance->Get(LocIDs::S_seconds));
 }

@@ -312,6 +312,7 @@ void DebugMenu::ShowStatistics() const {
     lines += fmt::format("fps: {}\n", delta > 0 ? static_cast<int>(1 / delta) : 0);
     lines += fmt::format("{} x {}\n", width, height);
     lines += fmt::format("Quality level: {}", LowEndDevice::currentQualityLevel);
-    const ScreenLabels::Style style{.size = static_cast<float>(height / 70), .colour = Color::Black()};
+    const int fontSize = height / 70;  // In whole pixels.
+    const ScreenLabels::Style style{.size = static_cast<float>(fontSize), .colour = Color::Black()};
     ScreenLabels::Show(Vec2(10, height - height / 15), Vec2(width / 2, height / 15), lines, style);
 }

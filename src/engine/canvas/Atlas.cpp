@@ -22,7 +22,7 @@ constexpr float oversampledBelow = 48;
 constexpr float largestGlyph = 256;
 
 size_t Offset(IVec2 size, int x, int y) {
-    return static_cast<size_t>((y * size.x + x) * channels);
+    return static_cast<size_t>(y * size.x + x) * channels;
 }
 
 /// With the outermost pixels repeated once all round, so that filtering never reaches a neighbour.

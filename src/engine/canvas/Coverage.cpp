@@ -11,7 +11,7 @@ void Stamp(Coverage& target, IVec2 centre, float reach) {
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             const float covered = Clamp01(reach - glm::length(Vec2(IVec2(x, y) - centre)));
-            uint8_t& value = target.values[static_cast<size_t>(y * target.size.x + x)];
+            uint8_t& value = target.values[static_cast<size_t>(y) * target.size.x + x];
             value = std::max(value, static_cast<uint8_t>(covered * opaque));
         }
     }
@@ -21,7 +21,7 @@ void Stamp(Coverage& target, IVec2 centre, float reach) {
 
 Coverage Coverage::Grown(float radius, int margin) const {
     Coverage grown{size + 2 * margin, {}};
-    grown.values.resize(static_cast<size_t>(grown.size.x * grown.size.y));
+    grown.values.resize(static_cast<size_t>(grown.size.x) * grown.size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const uint8_t value = At(x, y);

@@ -12,7 +12,7 @@ struct Coverage {
 
     /// 0 outside.
     uint8_t At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < size.x && y < size.y ? values[static_cast<size_t>(y * size.x + x)] : 0;
+        return x >= 0 && y >= 0 && x < size.x && y < size.y ? values[static_cast<size_t>(y) * size.x + x] : 0;
     }
     /// The shape thickened by `radius` pixels with round corners, with `margin` more pixels on every side.
     Coverage Grown(float radius, int margin) const;

@@ -149,7 +149,7 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = WrapDegrees(std::atan2(-forward.y, level));
     if (level < 1e-3f) {  // Straight up or down: yaw and roll are one turn, and yaw takes it.

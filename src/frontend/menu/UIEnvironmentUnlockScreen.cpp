@@ -167,7 +167,7 @@ void UIEnvironmentUnlockScreen::ChangeEnvironment(std::function<void()> onComple
         showNextPanel();
         screen->UpdatePanelIfShown();
     };
-    EnvironmentManager::instance->ChangeEnvironment(currentLevel, true, false, std::move(onComplete), handleUI);
+    EnvironmentManager::instance->ChangeEnvironment(currentLevel, true, false, onComplete, handleUI);
 }
 
 void UIEnvironmentUnlockScreen::UnlockNextEnvironment() {

@@ -213,11 +213,11 @@ Sequence PathKitManager::ClearMinigameKits() {
 
 void PathKitManager::OnRespawn() {
     for (auto& [difficulty, kits] : pool) {
-        const auto freeKits =
-            std::ranges::stable_partition(kits, [](Ref<PathKit> kit) { return kit && kit->Owner()->Active(); });
-        const int replacements = Count(freeKits);
-        std::ranges::for_each(freeKits, DestroyKit);
-        kits.erase(freeKits.begin(), freeKits.end());
+        const auto firstFree = std::stable_partition(kits.begin(), kits.end(),
+                                                     [](Ref<PathKit> kit) { return kit && kit->Owner()->Active(); });
+        const auto replacements = kits.end() - firstFree;
+        std::for_each(firstFree, kits.end(), DestroyKit);
+        kits.erase(firstFree, kits.end());
         for (int i = 0; i < replacements; ++i) {
             if (const Ref<PathKit> kit = AddTo(kits, NewKit(difficulty, false))) {
                 kit->Owner()->SetActive(false);

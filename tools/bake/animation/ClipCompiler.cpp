@@ -156,8 +156,8 @@ Value ClipCompiler::Compile(const Value& authored) {
         }
     }
     // What is added must come after what is set.
-    std::ranges::stable_partition(tracks,
-                                  [](const Track& t) { return !t.isWave && !t.property.second.starts_with("move"); });
+    std::stable_partition(tracks.begin(), tracks.end(),
+                          [](const Track& t) { return !t.isWave && !t.property.second.starts_with("move"); });
 
     Value document = Value::Map{{"length", length}, {"loop", loop}, {"events", CompileEvents(clip["events"])}};
     Value::List compiled;

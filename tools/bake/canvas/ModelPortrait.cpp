@@ -43,7 +43,8 @@ std::vector<Triangle> LitTriangles(const MeshData& mesh, Quat rotation, const st
             return Corner{rotation * vertex.position * facingViewer, Vec4(shaded * colour.a, colour.a)};
         });
     }
-    std::ranges::stable_partition(triangles, [](const Triangle& triangle) { return triangle[0].colour.a == 1; });
+    std::stable_partition(triangles.begin(), triangles.end(),
+                          [](const Triangle& triangle) { return triangle[0].colour.a == 1; });
     return triangles;
 }
 
@@ -78,7 +79,7 @@ public:
                 const float ofC = cross(b.position - a.position, fromA) / area;
                 const float ofA = 1 - ofB - ofC;
                 const float depth = ofA * a.position.z + ofB * b.position.z + ofC * c.position.z;
-                Sample& sample = samples[static_cast<size_t>(y * size.x + x)];
+                Sample& sample = samples[static_cast<size_t>(y) * size.x + x];
                 if (std::min({ofA, ofB, ofC}) >= 0 && depth > sample.depth) {
                     const Vec4 colour = ofA * a.colour + ofB * b.colour + ofC * c.colour;
                     sample = {colour + sample.colour * (1 - colour.a), depth};

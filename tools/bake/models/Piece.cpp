@@ -42,7 +42,7 @@ bool IsEar(const Piece::Ring& outline, const std::vector<int>& left, size_t tip,
         return false;
     }
     return std::ranges::none_of(left, [&](int index) {
-        const Vec3 p = outline[index];
+        const Vec3& p = outline[index];
         return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
     });
 }
@@ -158,7 +158,7 @@ void Piece::Split(float longest) {
             ++i;
             continue;
         }
-        std::ranges::rotate(face.corners, face.corners.begin() + edge);
+        std::rotate(face.corners.begin(), face.corners.begin() + edge, face.corners.end());
         const auto [a, b, c] = face.corners;
         const int middle = edgePoints.Between(a, b, 0.5f);
         faces[i] = WithCorners(face, a, middle, c);

@@ -77,7 +77,8 @@ Take PlayNotes(const Value& instrument, const std::vector<Note>& notes, double s
         size_t at;
         int velocity;
         int key;
-        auto operator<=>(const Stroke&) const = default;
+        // clang-tidy 14 takes the 0 that a defaulted <=> is compared with for a null pointer.
+        auto operator<=>(const Stroke&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     // A key is let go a little early, or that could end the next note on it.
     constexpr double gapSeconds = 0.015;

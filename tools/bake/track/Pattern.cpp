@@ -14,7 +14,7 @@ bool Takes(const Source& kit, const std::string& group) {
 /// From the left node of the first row, where every kit starts.
 Value PathTo(int lane, int row) {
     Value::List path(static_cast<size_t>(row), ToInt(WaypointDirection::Forward));
-    path.insert(path.end(), static_cast<size_t>(lane + 1), ToInt(WaypointDirection::Right));
+    path.insert(path.end(), static_cast<size_t>(lane) + 1, ToInt(WaypointDirection::Right));
     return path;
 }
 
