@@ -51,10 +51,6 @@ bool IsOwned(CharacterType character, int costume) {
                                               character);
 }
 
-bool PerkIsAtTop(CharacterType character) {
-    return CharacterLevel::GetLevel(character) > CharacterLevel::maxLevels;
-}
-
 CurrencyAndCost NextPerkPrice(CharacterType character) {
     const int entry = CharacterLevel::GetLevel(character) - 1;
     return {CharacterLevel::GetCurrencyOfLevel(entry, character), CharacterLevel::GetPriceOfLevel(entry, character)};
@@ -407,7 +403,7 @@ void UICharactersScreen::EnablePerkPopup(AbilityType perk) {
     bool atTop = false;
     if (ToInt(perk) < characterCount) {
         level = CharacterLevel::GetLevel(ShownCharacter()) - 1;
-        atTop = PerkIsAtTop(ShownCharacter());
+        atTop = CharacterLevel::IsAtTop(ShownCharacter());
         Breadcrumb(fmt::format("Open Perk Popup {}", perk));
     } else {
         level = Global::itemSettings->GetCostumeAbilityLevel(ShownCharacter(), currentCostume, perk);
@@ -460,7 +456,7 @@ bool UICharactersScreen::CanAffordPerkUpgrade() const {
 }
 
 bool UICharactersScreen::CanAffordPerkUpgrade(CharacterType character) const {
-    if (PerkIsAtTop(character) || ToInt(character) > unlockedChars) {
+    if (CharacterLevel::IsAtTop(character) || ToInt(character) > unlockedChars) {
         return false;
     }
     const CurrencyAndCost price = NextPerkPrice(character);

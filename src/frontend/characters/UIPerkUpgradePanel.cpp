@@ -61,7 +61,7 @@ void UIPerkUpgradePanel::Refresh(int character, int costume) {
     currentCostume = costume;
     characterLevel = CharacterLevel::GetLevel(currentChar) - 1;
 
-    const bool atTop = characterLevel >= CharacterLevel::maxLevels;
+    const bool atTop = CharacterLevel::IsAtTop(currentChar);
     upgradeButton->SetInteractable(!atTop);
     upgradeButton->transformToAnimate = atTop ? completeHeirarchy->Get<Rect>() : upgradeButtonContent;
     currencyHeirarchy->SetActive(!atTop);

@@ -68,6 +68,10 @@ int CharacterLevel::GetCurrentLevel() {
     return Character::playerInstance ? GetLevel(Character::playerInstance->characterName) : 1;
 }
 
+bool CharacterLevel::IsAtTop(CharacterType character) {
+    return GetLevel(character) >= maxLevels;
+}
+
 LevelPrice CharacterLevel::PriceOf(int level, CharacterType character) {
     EnsureLoaded();
     const std::vector<LevelPrice>& prices = At(characterLevelPrices, character);

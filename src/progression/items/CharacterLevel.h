@@ -25,6 +25,8 @@ public:
     static int GetLevel(CharacterType character);
     /// The runner's level, or 1 without a runner.
     static int GetCurrentLevel();
+    /// At level `maxLevels`: the last price is never paid, since there is no level after it.
+    static bool IsAtTop(CharacterType character);
     /// Price number `level`, from 0: that of going from level + 1 to level + 2.
     static int GetPriceOfLevel(int level, CharacterType character);
     static Currency GetCurrencyOfLevel(int level, CharacterType character);

@@ -2,6 +2,7 @@
 #include "foundation/core/Global.h"
 #include "frontend/characters/UICharactersScreen.h"
 #include "frontend/characters/UICostumeUpgradeItem.h"
+#include "progression/items/CharacterLevel.h"
 #include "progression/items/PassiveSettings.h"
 #include "support/GameTest.h"
 
@@ -87,16 +88,25 @@ TEST_F(CharactersScreen, ThePerkButtonWorksAgainAfterItsOfferIsDeclined) {
             expect berries < 50)");
 }
 
-TEST_F(CharactersScreen, TheLastPerkLevelCanBeBoughtAndNoMore) {
-    Open("store Gems 100\nstore DravikLvl 8");
+TEST_F(CharactersScreen, ThePerkIsBoughtUpToItsTopLevelAtTheListedPricesAndNoFurther) {
+    // Dravik's ninth level costs 40 gems and his tenth 9000 coins.
+    Open("store Gems 100\nstore Coins 20000\nstore DravikLvl 8");
     Play(R"(tap UpgradePerk
             until store.DravikLvl == 9 within 1
-            expect gems < 100
+            expect gems == 60
+            expect coins == 20000
+            expect active.UpgradePerk/Maxed == 0
+            tap UpgradePerk
+            until store.DravikLvl == 10 within 1
+            expect coins == 11000
             expect active.UpgradePerk/Maxed == 1
             tap PerkCard/Emblem
             until panel.CharacterStrength == 1 within 1
             expect active.Strengths/Next == 0)");
     EXPECT_FALSE(UICharactersScreen::instance->CanAffordPerkUpgrade());
+    // The level bought is the one the next session starts with.
+    CharacterLevel::LoadCharacterLevels();
+    EXPECT_EQ(CharacterLevel::GetLevel(CharacterType::Dravik), 10);
 }
 
 TEST(BoostPrice, AVideoStepWithoutAVideoCostsHalfwayBetweenItsNeighbours) {

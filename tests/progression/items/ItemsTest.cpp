@@ -29,8 +29,8 @@ TEST_F(Costumes, EveryLevelThatCanBeBoughtHasAStrength) {
     OpenHub();
     for (const CharacterType character : EnumValues<CharacterType>()) {
         CharacterLevel::GetLevel(character);
-        EXPECT_GT(
-            Global::passiveSettings->GetPassiveStat(static_cast<AbilityType>(character), CharacterLevel::maxLevels), 0);
+        const auto perk = static_cast<AbilityType>(character);
+        EXPECT_GT(Global::passiveSettings->GetPassiveStat(perk, CharacterLevel::maxLevels - 1), 0);
         for (const CharacterItem& costume : Global::itemSettings->GetItemSet(character)) {
             for (const BuffUpgrade& track : costume.boostCosts) {
                 EXPECT_GT(Global::passiveSettings->GetPassiveStat(track.ability, Count(track.costs)), 0);
@@ -52,6 +52,12 @@ TEST_F(PerkPrices, AreReadInPairsAndTheLastStandsForLaterLevels) {
     EXPECT_FALSE(CharacterLevel::UpgradePurchaseable());
     Inventory::coins = 100;
     EXPECT_TRUE(CharacterLevel::UpgradePurchaseable());
+
+    // Three pairs make three levels: the last pair is never paid.
+    Inventory::gems = 100;
+    CharacterLevel::SetLevel(CharacterType::Dravik, 3);
+    EXPECT_TRUE(CharacterLevel::IsAtTop(CharacterType::Dravik));
+    EXPECT_FALSE(CharacterLevel::UpgradePurchaseable(CharacterType::Dravik));
 }
 
 }  // namespace
