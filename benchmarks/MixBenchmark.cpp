@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "bake/sound/Signal.h"
 #include "engine/assets/Resources.h"
@@ -13,6 +14,7 @@
 //   mix_benchmark loops
 //   mix_benchmark mix BOTH.wav MUSIC.wav EFFECTS.wav   the same script with both switches on, and with one each
 //   mix_benchmark silent OFF.wav [FROM TO]             the seconds that must be silent, all of it by default
+//   mix_benchmark events                               each event alone, against the running music
 // benchmarks/mix.sh records the scripts and runs these.
 
 namespace {
@@ -84,12 +86,26 @@ int CountClipped(const Take& take) {
     return clipped;
 }
 
+double PeakSeconds(const Take& take) {
+    size_t at = 0;
+    float peak = 0;
+    for (const Signal& signal : take) {
+        for (size_t i = 0; i < signal.size(); ++i) {
+            if (std::abs(signal[i]) > peak) {
+                peak = std::abs(signal[i]);
+                at = i;
+            }
+        }
+    }
+    return double(at) / samplesPerSecond;
+}
+
 int Mix(const Take& both, const Take& music, const Take& effects) {
     const double seconds = double(both.front().size()) / samplesPerSecond;
     const float peak = Peak(both);
     const int clipped = CountClipped(both);
-    fmt::print("length {:.1f} s, peak {:.1f} dBFS, {} samples at or past full scale\n", seconds, Decibels(peak),
-               clipped);
+    fmt::print("length {:.1f} s, peak {:.1f} dBFS at {:.2f} s, {} samples at or past full scale\n", seconds,
+               Decibels(peak), PeakSeconds(both), clipped);
     fmt::print("music alone: mean loudness {:.1f} dB, loudest 150 ms {:.1f} dB, peak {:.1f} dBFS\n",
                Decibels(MeanLoudness(music)), Decibels(PeakLoudness(music)), Decibels(Peak(music)));
     fmt::print("effects alone: mean loudness {:.1f} dB, loudest 150 ms {:.1f} dB, peak {:.1f} dBFS\n",
@@ -101,7 +117,8 @@ int Mix(const Take& both, const Take& music, const Take& effects) {
     const float loudestEffect = *std::max_element(effectLevels.begin(), effectLevels.end());
     std::vector<float> margins, loudMargins;
     for (size_t i = 0; i < std::min(musicLevels.size(), effectLevels.size()); ++i) {
-        if (musicLevels[i] <= 0 || effectLevels[i] < loudestEffect * FromDecibels(-30)) {
+        // Where the music rests, nothing is under it.
+        if (musicLevels[i] < FromDecibels(-90) || effectLevels[i] < loudestEffect * FromDecibels(-30)) {
             continue;
         }
         const float margin = Decibels(effectLevels[i]) - Decibels(musicLevels[i]);
@@ -129,6 +146,24 @@ int Silent(const Take& take, double from, double to) {
     return peak == 0 ? 0 : 1;
 }
 
+/// The first `length` samples of the mixer with only that event playing, which is then stopped and let fade.
+Take PlayAlone(const std::string& name, size_t length) {
+    Audio::Play(name);
+    Signal stereo(2 * length);
+    Audio::Mix(stereo);
+    Audio::Stop(name);
+    for (int frame = 0; frame < 30; ++frame) {
+        Signal drain(2 * SampleCount(1.0 / 60));
+        Audio::Update();
+        Audio::Mix(drain);
+    }
+    Take take(2);
+    for (size_t i = 0; i < stereo.size(); ++i) {
+        take[i % 2].push_back(stereo[i]);
+    }
+    return take;
+}
+
 /// Plays each loop through the mixer twice over and looks at the seam between the passes.
 int Loops() {
     Resources::Open(Folders::Content());
@@ -145,19 +180,7 @@ int Loops() {
         }
         const double seconds = event->variations[0].seconds;
         const size_t length = SampleCount(seconds);
-        Audio::Play(name);
-        Signal stereo(2 * (2 * length + SampleCount(0.1)));
-        Audio::Mix(stereo);
-        Audio::Stop(name);
-        for (int frame = 0; frame < 30; ++frame) {
-            Signal drain(2 * SampleCount(1.0 / 60));
-            Audio::Update();
-            Audio::Mix(drain);
-        }
-        Take take(2);
-        for (size_t i = 0; i < stereo.size(); ++i) {
-            take[i % 2].push_back(stereo[i]);
-        }
+        const Take take = PlayAlone(name, 2 * length + SampleCount(0.1));
 
         // The second pass must be the first again, sample for sample; anything else is a gap or a shift.
         float repeatError = 0;
@@ -193,12 +216,115 @@ int Loops() {
     return faults == 0 ? 0 : 1;
 }
 
+/// What the mixer makes of one event played alone: a loop for one pass, anything else until it has rung out.
+Take Render(const SoundEvent& event) {
+    return PlayAlone(event.name, SampleCount(event.variations[0].seconds + (event.loop ? 0 : 0.1)));
+}
+
+struct Spectrum {
+    float centre = 0;     ///< Hertz, the mean of the frequencies weighed by their power.
+    float strongest = 0;  ///< Hertz.
+    float tonality = 0;   ///< The share of the power within a quarter tone of the strongest frequency.
+};
+
+/// Of the loudest 150 ms, both sides together, from 40 Hz to 10 kHz.
+Spectrum Analyse(const Take& take) {
+    const size_t window = SampleCount(windowSeconds);
+    size_t loudestAt = 0;
+    double loudest = -1;
+    for (size_t from = 0; from + window <= take.front().size(); from += window / 4) {
+        double power = 0;
+        for (size_t i = from; i < from + window; ++i) {
+            power += double(take[0][i]) * take[0][i] + double(take[1][i]) * take[1][i];
+        }
+        if (power > loudest) {
+            loudest = power;
+            loudestAt = from;
+        }
+    }
+    std::vector<double> mono(window);
+    for (size_t i = 0; i < window && loudestAt + i < take.front().size(); ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(window));
+        mono[i] = hann * (take[0][loudestAt + i] + take[1][loudestAt + i]);
+    }
+    std::vector<std::pair<double, double>> powers;  // hertz, power
+    for (double hertz = 40; hertz < 10000; hertz *= std::exp2(1.0 / 48)) {
+        double re = 0, im = 0;
+        const double step = 2 * std::numbers::pi * hertz / samplesPerSecond;
+        for (size_t i = 0; i < window; ++i) {
+            re += mono[i] * std::cos(step * double(i));
+            im += mono[i] * std::sin(step * double(i));
+        }
+        powers.emplace_back(hertz, re * re + im * im);
+    }
+    double total = 0, weighed = 0;
+    auto top = powers.begin();
+    for (auto at = powers.begin(); at != powers.end(); ++at) {
+        total += at->second;
+        weighed += at->first * at->second;
+        top = at->second > top->second ? at : top;
+    }
+    double near = 0;
+    for (const auto& [hertz, power] : powers) {
+        near += std::abs(std::log2(hertz / top->first)) <= 1.0 / 24 ? power : 0;
+    }
+    if (total <= 0) {
+        return {};
+    }
+    return {static_cast<float>(weighed / total), static_cast<float>(top->first), static_cast<float>(near / total)};
+}
+
+/// Plays every event alone and flags the ones that a player would not hear over the running music, that clip, or that
+/// are a bare tone.
+int Events() {
+    Resources::Open(Folders::Content());
+    if (!Audio::Open(Audio::Output::Loopback)) {
+        throw Error("No loopback device");
+    }
+    const Ref<SoundEvent> music = Resources::Load<SoundEvent>("Music_Gameplay");
+    const float musicLevel = Decibels(MeanLoudness(Render(*music)));
+    fmt::print("the running music, alone: mean loudness {:.1f} dB\n", musicLevel);
+    fmt::print("{:36} {:>16} {:>8} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "event", "category", "seconds", "loudest", "peak",
+               "centre", "strongest", "tonality");
+    int faults = 0;
+    for (const std::string& name : Resources::Main()->NamesOfType("SoundEvent")) {
+        const Ref<SoundEvent> event = Resources::Load<SoundEvent>(name);
+        const Take take = Render(*event);
+        const float loudest = Decibels(PeakLoudness(take));
+        const float peak = Decibels(Peak(take));
+        const Spectrum spectrum = Analyse(take);
+        std::string flags;
+        if (!(loudest > -90)) {
+            flags += " SILENT";
+        } else if (event->category == "SFX" && loudest < musicLevel - 1) {
+            // Ambience and the run's loops are meant to lie under the music; a decibel either way is level with it.
+            flags += " UNDER-MUSIC";
+        }
+        if (peak >= 0) {
+            flags += " CLIPS";
+        }
+        if (spectrum.tonality > 0.9f) {
+            flags += " BARE-TONE";
+        }
+        fmt::print("{:36} {:>16} {:8.2f} {:6.1f} dB {:6.1f} dB {:6.0f} Hz {:6.0f} Hz {:9.2f}{}\n", name,
+                   event->category, event->variations[0].seconds, loudest, peak, spectrum.centre, spectrum.strongest,
+                   spectrum.tonality, flags);
+        faults += !flags.empty();
+    }
+    Audio::Close();
+    fmt::print("{} events flagged\n", faults);
+    return faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
     const std::vector<std::string> words(arguments + 1, arguments + count);
     if (words.size() == 1 && words[0] == "loops") {
         return Loops();
+    }
+    if (words.size() == 1 && words[0] == "events") {
+        return Events();
     }
     if (words.size() == 4 && words[0] == "mix") {
         return Mix(ReadWav(words[1]), ReadWav(words[2]), ReadWav(words[3]));
@@ -207,7 +333,7 @@ int main(int count, char** arguments) try {
         return Silent(ReadWav(words[1]), words.size() == 4 ? std::stod(words[2]) : 0,
                       words.size() == 4 ? std::stod(words[3]) : 0);
     }
-    fmt::print(stderr, "usage: mix_benchmark loops | mix BOTH MUSIC EFFECTS | silent FILE [FROM TO]\n");
+    fmt::print(stderr, "usage: mix_benchmark loops | events | mix BOTH MUSIC EFFECTS | silent FILE [FROM TO]\n");
     return 2;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

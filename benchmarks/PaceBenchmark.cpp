@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "MenuPlayer.h"
 #include "engine/Engine.h"
 #include "frontend/map/UIEnvironmentUpgradeButton.h"
 #include "frontend/map/UIMapScreen.h"
-#include "playtest/Playtest.h"
 #include "progression/chests/ChestManager.h"
 #include "progression/economy/Inventory.h"
 #include "progression/environments/EnvironmentManager.h"
@@ -20,9 +20,9 @@ namespace {
 constexpr float runSeconds = 120;  ///< After this the player stops steering.
 constexpr float maxMinutes = 8 * 60;
 
-class FrugalPlayer {
+class FrugalPlayer : MenuPlayer {
 public:
-    explicit FrugalPlayer(Playtest::Options options) : game(std::move(options)) {}
+    using MenuPlayer::MenuPlayer;
 
     bool Reach(int lastArea) {
         Do("include hub.inc");
@@ -56,30 +56,6 @@ private:
     };
 
     static float Minutes() { return Time::RealNow() / 60; }
-
-    void Do(const std::string& script) { game.Run(script, std::filesystem::path(SCENARIOS) / "pace"); }
-    bool Sees(const std::string& probe) const { return game.Read(probe).As<int>() == 1; }
-
-    /// Answers whatever interrupts, until the probe holds with nothing in the way.
-    void GetTo(const std::string& probe) {
-        constexpr int patience = 200;
-        for (int looks = 0; looks < patience; ++looks) {
-            game.Pass(0.4f);
-            if (Sees("active.Interstitial/Window/Close")) {
-                Do("tap Interstitial/Window/Close");
-            } else if (Sees("panel.Popups") || Sees("panel.DailyRewards") || Sees("panel.RewardUnlock")) {
-                Do("key escape");
-            } else if (Sees(probe)) {
-                return;
-            }
-        }
-        Do("expect " + probe + " == 1");
-    }
-
-    void ReturnToHub() {
-        Do("key escape");
-        GetTo("panel.MainMenu");
-    }
 
     void Run() {
         Do("press UIMenuScreen.StartLevel");
@@ -164,7 +140,6 @@ private:
 
     static std::string Trimmed(const std::string& path) { return path.substr(path.find_first_not_of('/')); }
 
-    Playtest game;
     std::map<MileStone, MissionRecord> missions;
     int runs = 0;
     int coinsRunFor = 0;

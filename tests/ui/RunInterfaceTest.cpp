@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Rect.h"
+#include "engine/core/Time.h"
 #include "engine/scene/BoundEvent.h"
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
@@ -77,6 +78,24 @@ TEST_F(RunInterface, FlyingPointsCountExactlyOnce) {
     Play(
         "key escape\nuntil panel.Pause == 1 within 0.1\nexpect runner.score == 500\nwait 3\nexpect runner.score == "
         "500");
+}
+
+TEST_F(RunInterface, PointsWonWhileTheClockStandsStillDoNotHoverOverTheRunner) {
+    StartRun();
+    const auto flying = [] {
+        const std::vector<Ref<Object>> texts = Object::Find("FlyingTexts")->Children();
+        return std::count_if(texts.begin(), texts.end(), [](Ref<Object> text) { return text->Active(); });
+    };
+    Award(100);
+    Play("wait 0.8");
+    EXPECT_EQ(flying(), 1);  // Still hovering where it was won.
+    Play("wait 1.5");
+
+    Time::SetScale(0);
+    Award(100);
+    Play("wait 0.8");
+    EXPECT_EQ(flying(), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(RunInterface, SecondsAndPointsAreEachSettledAsWhatTheyAre) {

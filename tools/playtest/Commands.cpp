@@ -183,6 +183,8 @@ PLAYTEST_EXTENSION(EngineProbes) {
     });
     Playtest::AddProbe("objects", [](auto&, auto) { return Statistics::ObjectCount(); });
     Playtest::AddProbe("stats", [](const Playtest& game, auto) { return game.Stats().ToJson(); });
+    Playtest::AddProbe(
+        "graphics", [](auto&, auto) -> Value { return Graphics::IsOpen() ? Value(Graphics::DeviceName()) : "none"; });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
     Playtest::AddProbe("position.", [](auto&, std::string_view path) -> Value {
         const Ref<Object> object = Object::Find(path);

@@ -1,4 +1,6 @@
 #include "engine/Engine.h"
+#include "foundation/core/Global.h"
+#include "hazards/obstacles/Obstacle.h"
 #include "playtest/Playtest.h"
 #include "progression/economy/Inventory.h"
 #include "runner/character/Character.h"
@@ -6,6 +8,7 @@
 #include "services/publishing/PublishingServices.h"
 #include "services/sdkbridge/SdkStandIn.h"
 #include "track/kits/PathKit.h"
+#include "track/lanegraph/Waypoint.h"
 #include "track/pools/OKit.h"
 #include "ui/framework/PanelManager.h"
 
@@ -36,6 +39,28 @@ Value KitAndLayout(const Character& runner) {
     return fmt::format("{}/{}/{}+{:.0f}", kit->Owner()->name,
                        kit->currentOkit ? kit->currentOkit->Owner()->name : "bare", kit->difficultySpawnedAt,
                        runner.groundPos.z - kit->Owner()->Position().z);
+}
+
+/// How far ahead, along the track, the nearest obstacle is that would end the run, in any lane.
+Value NextObstacle(const Character& runner) {
+    const Ref<Waypoint> node = runner.previousNode;
+    if (!node || !node->nodeForward) {
+        return "none";
+    }
+    constexpr float trackHalfWidth = 2.5f * Global::laneWidth;
+    const Vec3 heading = Normalised(node->nodeForward->RealPosition() - node->RealPosition());
+    std::optional<float> nearest;
+    for (const Ref<Obstacle>& obstacle : Obstacle::obstacles) {
+        if (!obstacle || !obstacle->endsGame || obstacle->state != Obstacle::ObstacleState::Alive) {
+            continue;
+        }
+        const Vec3 offset = obstacle->Owner()->Position() - runner.groundPos;
+        const float ahead = glm::dot(offset, heading);
+        if (ahead >= 0 && glm::length(offset - heading * ahead) < trackHalfWidth && (!nearest || ahead < *nearest)) {
+            nearest = ahead;
+        }
+    }
+    return nearest ? Value(*nearest) : Value("none");
 }
 
 void AddRunnerProbe(std::string_view name, std::function<Value(const Character&)> read) {
@@ -69,5 +94,6 @@ PLAYTEST_EXTENSION(GameProbes) {
     AddRunnerProbe("score", [](const Character&) { return Character::currentScore; });
     AddRunnerProbe("combo", [](const Character&) { return Character::currentCombo; });
     AddRunnerProbe("kit", KitAndLayout);
+    AddRunnerProbe("obstacle", NextObstacle);
     AddRunnerProbe("coins", [](const Character&) { return Inventory::coinsThisRound; });
 }

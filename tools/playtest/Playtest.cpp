@@ -87,6 +87,7 @@ Playtest::~Playtest() {
     Audio::played.Unsubscribe(this);
     Audio::unknownEvent.Unsubscribe(this);
     Store::notSaving.Unsubscribe(this);
+    Scenes::loaded.Unsubscribe(this);
     RemoveTemporaryProfile();
     if (storeLog >= 0) {
         close(storeLog);
@@ -129,6 +130,7 @@ void Playtest::Listen() {
     });
     Audio::played.Subscribe(this, [this](std::string_view name) { ++tallies[fmt::format("sounds.{}", name)]; });
     Store::notSaving.Subscribe(this, [this] { ++tallies["notSaving"]; });
+    Scenes::loaded.Subscribe(this, [this](const std::string&) { sceneLoaded = true; });
     Audio::unknownEvent.Subscribe(this, [noteFault](std::string_view name) {
         noteFault(fmt::format("the game played the unknown sound event '{}'", name));
     });
@@ -209,7 +211,7 @@ void Playtest::Step(int frames) {
         const auto start = std::chrono::steady_clock::now();
         GameLoop::Frame(GameLoop::frameSeconds, draw);
         const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-        statistics->AddFrame(spent.count(), options.render);
+        statistics->AddFrame(spent.count(), options.render, std::exchange(sceneLoaded, false));
         LogStore("frame");
         if (recorder) {
             recorder->RecordFrame();

@@ -89,6 +89,7 @@ private:
     std::vector<std::string> lastLogLines;
     std::string fault;
     int storeLog = -1;
+    bool sceneLoaded = false;  ///< In the frame under way.
     bool launched = false;
     bool ended = false;
 };

@@ -25,8 +25,12 @@ double Rounded(double number) {
 
 }  // namespace
 
-void Statistics::AddFrame(float milliseconds, bool drawn) {
+void Statistics::AddFrame(float milliseconds, bool drawn, bool loadedScene) {
     frameMilliseconds.push_back(milliseconds);
+    if (loadedScene) {
+        ++sceneLoads;
+        slowestSceneLoad = std::max(slowestSceneLoad, milliseconds);
+    }
     if (drawn) {
         mostDrawCalls = std::max(mostDrawCalls, Graphics::LastFrame().drawCalls);
         mostTriangles = std::max(mostTriangles, Graphics::LastFrame().triangles);
@@ -38,15 +42,19 @@ std::string Statistics::ToJson() const {
     std::vector<float> sorted = frameMilliseconds.empty() ? std::vector{0.0f} : frameMilliseconds;
     std::sort(sorted.begin(), sorted.end());
     const auto percentile = [&](double share) { return Rounded(At(sorted, std::ceil(share * Count(sorted)) - 1)); };
+    const double total = std::accumulate(sorted.begin(), sorted.end(), 0.0);
     return Value(Value::Map{
                      {"frames", Count(frameMilliseconds)},
-                     {"frame_ms_mean", Rounded(std::accumulate(sorted.begin(), sorted.end(), 0.0) / Count(sorted))},
+                     {"frame_ms_total", Rounded(total)},
+                     {"frame_ms_mean", Rounded(total / Count(sorted))},
                      {"frame_ms_p50", percentile(0.5)},
                      {"frame_ms_p95", percentile(0.95)},
                      {"frame_ms_p999", percentile(0.999)},
                      {"frame_ms_max", percentile(1)},
                      {"draw_calls_max", mostDrawCalls},
                      {"triangles_max", mostTriangles},
+                     {"scene_loads", sceneLoads},
+                     {"scene_load_ms_max", Rounded(slowestSceneLoad)},
                      {"rss_mb", Rounded(resident)},
                      {"objects", ObjectCount()},
                  })

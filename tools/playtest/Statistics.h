@@ -7,7 +7,7 @@
 class Statistics {
 public:
     void Reset() { *this = {}; }
-    void AddFrame(float milliseconds, bool drawn);
+    void AddFrame(float milliseconds, bool drawn, bool loadedScene);
     std::string ToJson() const;
 
     static double ResidentMegabytes();
@@ -15,6 +15,8 @@ public:
 
 private:
     std::vector<float> frameMilliseconds;
+    int sceneLoads = 0;
+    float slowestSceneLoad = 0;  ///< Milliseconds, of the frame that loaded it.
     int mostDrawCalls = 0;
     int mostTriangles = 0;
 };

@@ -129,11 +129,14 @@ Sequence UICollectLerpManager::Fly(int index, Vec2 position, float speed) {
     velocity.x *= Random::Float() > 0.5f ? -1.0f : 1.0f;
     velocity.y = Random::Float(0, randomTextVerticalVelocity);
 
+    // While the world's clock stands still (a perk's close-up), the camera swings round to face the runner and
+    // a hovering number would sit on their face; there is nothing to point at, so it flies off at once.
+    const float hoverTime = Time::Scale() == 0 ? 0.0f : textHoverTime;
     object->SetActive(true);
     for (float age = 0; SqrLength(end - position) > arrivalDistance * arrivalDistance;) {
         age += Time::RealDelta();
         position += velocity * Time::RealDelta();
-        const bool hovering = age < textHoverTime;
+        const bool hovering = age < hoverTime;
         velocity = Lerp(velocity, Normalised(end - position) * (hovering ? textHoverSpeed : speed), steering);
         if (hovering) {
             velocity.y = textHoverCurve->Evaluate(age);

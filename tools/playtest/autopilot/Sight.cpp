@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "foundation/core/Global.h"
 #include "hazards/obstacles/Obstacle.h"
+#include "hazards/obstacles/ObstacleBehaviours.h"
 #include "hazards/pickups/Pickup.h"
 #include "runner/character/Character.h"
 #include "track/lanegraph/Waypoint.h"
@@ -27,6 +28,19 @@ void ReadObstacle(const Obstacle& obstacle, const Character& runner, Sighting& s
                              (sighting.enemy && Contains(obstacle.requiredAttacks, AttackType::Down));
     if (sighting.enemy && runner.isInPowerup) {
         sighting.harm = padPrize;
+    }
+    // What swings from side to side comes back, so the whole of its sweep is in the way.
+    if (obstacle.Get<MovingObstacleInLane>() && obstacle.waypoint) {
+        Ref<Waypoint> left = obstacle.waypoint, right = obstacle.waypoint;
+        while (left->nodeLeft) {
+            left = left->nodeLeft;
+        }
+        while (right->nodeRight) {
+            right = right->nodeRight;
+        }
+        const float halfWidth = (sighting.bounds.max.x - sighting.bounds.min.x) / 2;
+        sighting.bounds.min.x = std::min(left->RealPosition().x, right->RealPosition().x) - halfWidth;
+        sighting.bounds.max.x = std::max(left->RealPosition().x, right->RealPosition().x) + halfWidth;
     }
     // What is about to fall casts a shadow on its lane.
     if (obstacle.movement && obstacle.movement->movementType == ObstacleMovement::MovementType::Falls &&
@@ -93,6 +107,10 @@ Vec3 Sight::VelocityOf(const Sighting& sighting) const {
 }
 
 std::vector<Sighting> Sight::Known() const {
+    // Until a reaction time has passed since the first look, nothing seen has been taken in.
+    if (glances.empty() || Time::Now() - glances.front().time < reactionSeconds) {
+        return {};
+    }
     std::vector<Sighting> known = glances.front().sightings;
     for (Sighting& sighting : known) {
         sighting.bounds = sighting.After(Time::Now() - glances.front().time);
