@@ -62,8 +62,17 @@ killed_during() {
     esac
 }
 
+# older_frame HASH: where the store log last held that state, and how many states it went through since. After one
+# state in between, the store may also be one frame ahead, in a frame that went back to what it was.
+older_frame() {
+    local at
+    at=$(grep -n " $1$" "$scratch/before" | tail -n 1 | cut -d: -f1)
+    echo "the state of line $at of $(wc -l <"$scratch/before"), followed by" \
+        "$(tail -n +$((at + 1)) "$scratch/before" | sort -u | wc -l) other states"
+}
+
 soak_kill() {
-    local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0
+    local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0 ahead=0
     for ((i = 1; i <= times; i++)); do
         activity=$((RANDOM % 3))
         rm -f "$scratch/before" "$scratch/after"
@@ -71,7 +80,7 @@ soak_kill() {
         ((i % 3 == 1)) && rm -rf "$profile"
         killed_during $activity | sed "s|^ *include |&$scenarios/|" >"$scratch/script"
         "$build/playtest" --profile "$profile" --seed "$i" --store-log "$scratch/before" "$scratch/script" \
-            >"$scratch/output" 2>&1 &
+            >"$scratch/killed" 2>&1 &
         sleep "$((RANDOM % 4)).$((RANDOM % 1000))"
         kill -KILL $! 2>/dev/null || true
         wait $! 2>/dev/null || true
@@ -87,16 +96,21 @@ soak_kill() {
             fail "kill $i (activity $activity): the store was damaged: $(ls "$profile")"
         elif [[ -n $last && $opened != "$last" ]]; then
             # A kill between a frame's write and its line in the log leaves the store one frame ahead of the log.
-            grep -q "^frame $opened$" "$scratch/before" &&
-                fail "kill $i (activity $activity): the store went back to an older frame"
-            echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
+            if grep -q "^frame $opened$" "$scratch/before"; then
+                fail "kill $i (activity $activity): the store went back to an older frame: $(older_frame "$opened");" \
+                    "the killed game said: $(tail -n 5 "$scratch/killed")"
+            else
+                echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
+                ahead=$((ahead + 1))
+            fi
         elif [[ -n $last ]]; then
             matched=$((matched + 1))
         else
             early=$((early + 1))
         fi
     done
-    echo "killed $times times: $matched with the store as the last logged frame left it, $early before it was opened"
+    echo "killed $times times: $matched with the store as the last logged frame left it, $ahead one frame ahead," \
+        "$early before it was opened"
 }
 
 # The keys that a player's store holds, after playing a little of everything.
