@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "bake/Bakery.h"
 #include "engine/Engine.h"
 #include "engine/GameLoop.h"
 
-// The engine's own cost for a busy frame, without drawing.
+// The engine's own cost for a busy frame, without drawing, and for opening the baked bundles.
 
 namespace {
 
@@ -62,6 +63,23 @@ void BusyFrame(benchmark::State& state) {
     state.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
+
+/// Every baked bundle opened and checked, as the game does before it uses one.
+void OpenEveryBundle(benchmark::State& state) {
+    std::vector<std::string> paths;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(CONTENT)) {
+        if (file.is_regular_file()) {
+            paths.push_back(file.path());
+        }
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const std::string& path : paths) {
+            Bundle::Open(path);
+        }
+        Bundle::UnloadAll();
+    }
+}
+BENCHMARK(OpenEveryBundle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

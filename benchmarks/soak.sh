@@ -8,9 +8,10 @@
 #   benchmarks/soak.sh [--build DIR] store [each|all]    every stored key garbled in turn (each), or all at once (all),
 #                                                        with out-of-range, wrongly typed and broken values; the game
 #                                                        must neither raise an error nor get stuck
-#   benchmarks/soak.sh [--build DIR] bundles [TIMES] [SEED]  each bundle missing, cut short and with flipped bytes
-#                                                        (TIMES random cuts and flips of each, 3); the message names
-#                                                        the file
+#   benchmarks/soak.sh [--build DIR] bundles [TIMES] [SEED] [FIELD]  each bundle missing, cut short and with flipped
+#                                                        bytes: TIMES random cuts and flips of each (3), and a flip in
+#                                                        every field of its zip records (or in FIELD alone, e.g.
+#                                                        central.made-by); the message names the file
 #   benchmarks/soak.sh [--build DIR] full [MINUTES]      the monkey plays MINUTES (5) on a disk that takes no more
 #                                                        bytes; the game says once that progress is not being saved,
 #                                                        and the old save stays whole
@@ -61,8 +62,17 @@ killed_during() {
     esac
 }
 
+# older_frame HASH: where the store log last held that state, and how many states it went through since. After one
+# state in between, the store may also be one frame ahead, in a frame that went back to what it was.
+older_frame() {
+    local at
+    at=$(grep -n " $1$" "$scratch/before" | tail -n 1 | cut -d: -f1)
+    echo "the state of line $at of $(wc -l <"$scratch/before"), followed by" \
+        "$(tail -n +$((at + 1)) "$scratch/before" | sort -u | wc -l) other states"
+}
+
 soak_kill() {
-    local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0
+    local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0 ahead=0
     for ((i = 1; i <= times; i++)); do
         activity=$((RANDOM % 3))
         rm -f "$scratch/before" "$scratch/after"
@@ -70,7 +80,7 @@ soak_kill() {
         ((i % 3 == 1)) && rm -rf "$profile"
         killed_during $activity | sed "s|^ *include |&$scenarios/|" >"$scratch/script"
         "$build/playtest" --profile "$profile" --seed "$i" --store-log "$scratch/before" "$scratch/script" \
-            >"$scratch/output" 2>&1 &
+            >"$scratch/killed" 2>&1 &
         sleep "$((RANDOM % 4)).$((RANDOM % 1000))"
         kill -KILL $! 2>/dev/null || true
         wait $! 2>/dev/null || true
@@ -86,16 +96,21 @@ soak_kill() {
             fail "kill $i (activity $activity): the store was damaged: $(ls "$profile")"
         elif [[ -n $last && $opened != "$last" ]]; then
             # A kill between a frame's write and its line in the log leaves the store one frame ahead of the log.
-            grep -q "^frame $opened$" "$scratch/before" &&
-                fail "kill $i (activity $activity): the store went back to an older frame"
-            echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
+            if grep -q "^frame $opened$" "$scratch/before"; then
+                fail "kill $i (activity $activity): the store went back to an older frame: $(older_frame "$opened");" \
+                    "the killed game said: $(tail -n 5 "$scratch/killed")"
+            else
+                echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
+                ahead=$((ahead + 1))
+            fi
         elif [[ -n $last ]]; then
             matched=$((matched + 1))
         else
             early=$((early + 1))
         fi
     done
-    echo "killed $times times: $matched with the store as the last logged frame left it, $early before it was opened"
+    echo "killed $times times: $matched with the store as the last logged frame left it, $ahead one frame ahead," \
+        "$early before it was opened"
 }
 
 # The keys that a player's store holds, after playing a little of everything.
@@ -129,20 +144,21 @@ soak_store() {
     done
 }
 
-# try_bundle FILE HOW: the game, given content with that file damaged so, names it.
+# try_bundle FILE HOW [AT]: the game, given content with that file damaged so, names it. A flip is at byte AT, or at
+# a random one.
 try_bundle() {
-    local content=$scratch/content name=${1#"$build/data/"} output
+    local content=$scratch/content name=${1#"$build/data/"} output at=${3:-}
     rm -rf "$content"
     cp -al "$build/data" "$content"
     rm "$content/$name"
     case $2 in
         missing) ;;
         cut) head -c "$(($(stat -c %s "$1") * (RANDOM % 1000) / 1000))" "$1" >"$content/$name" ;;
-        flipped)
+        flipped*)
             cp "$1" "$content/$name"
-            local at=$(((RANDOM * 32768 + RANDOM) % $(stat -c %s "$1")))
-            printf "$(printf '\\%03o' $(($(od -An -tu1 -j $at -N 1 "$1") ^ 0x20)))" |
-                dd of="$content/$name" bs=1 seek=$at conv=notrunc status=none
+            at=${at:-$(((RANDOM * 32768 + RANDOM) % $(stat -c %s "$1")))}
+            printf "$(printf '\\%03o' $(($(od -An -tu1 -j "$at" -N 1 "$1") ^ 0x20)))" |
+                dd of="$content/$name" bs=1 seek="$at" conv=notrunc status=none
             ;;
     esac
     # An area's own bundle loads only when a run there starts.
@@ -154,8 +170,36 @@ try_bundle() {
     [[ $output == *"$name"* ]] || fail "$name, $2${at:+ at byte $at}: no message names it: $output"
 }
 
+# number FILE AT SIZE: the little-endian number of SIZE bytes (2 or 4) at byte AT.
+number() {
+    od -An -tu"$3" -j "$2" -N "$3" "$1" | tr -d ' '
+}
+
+# zip_fields FILE: "NAME OFFSET" for a byte of each field of the first entry's headers and data and of the end record,
+# its comment included. Many of these (versions, attributes, the comment) the zip reader never checks.
+zip_fields() {
+    local file=$1 size end central local_name local_extra central_name central_extra
+    size=$(stat -c %s "$file")
+    end=$(grep -obUaP 'PK\x05\x06' "$file" | tail -n 1 | cut -d: -f1)
+    central=$(number "$file" $((end + 16)) 4)
+    local_name=$(number "$file" 26 2) local_extra=$(number "$file" 28 2)
+    central_name=$(number "$file" $((central + 28)) 2) central_extra=$(number "$file" $((central + 30)) 2)
+    printf 'local.%s %d\n' signature 0 needed 4 flags 6 method 8 time 10 date 12 crc 14 packed-size 18 size 22 \
+        name-length 26 extra-length 28 name 30
+    ((local_extra == 0)) || echo "local.extra $((30 + local_name))"
+    echo "data.first $((30 + local_name + local_extra))"
+    echo "data.middle $(((30 + local_name + local_extra + central) / 2))"
+    printf 'central.%s %d\n' signature 0 made-by 4 needed 6 flags 8 method 10 time 12 date 14 crc 16 packed-size 20 \
+        size 24 name-length 28 extra-length 30 comment-length 32 disk 34 inner-attributes 36 outer-attributes 38 \
+        local-offset 42 name 46 | awk -v at="$central" '{ print $1, $2 + at }'
+    ((central_extra == 0)) || echo "central.extra $((central + 46 + central_name))"
+    printf 'end.%s %d\n' signature 0 disk 4 central-disk 6 disk-entries 8 entries 10 central-size 12 \
+        central-offset 16 comment-length 20 comment 22 | awk -v at="$end" '{ print $1, $2 + at }'
+    echo "end.last $((size - 1))"
+}
+
 soak_bundles() {
-    local times=${1:-3}
+    local times=${1:-3} only=${3:-} field at cases=0
     # A seed gives the same cuts and flips every time, as a test must.
     [[ -z ${2:-} ]] || RANDOM=$2
     for file in "$build"/data/* "$build"/data/Android/*; do
@@ -165,7 +209,15 @@ soak_bundles() {
             try_bundle "$file" cut
             try_bundle "$file" flipped
         done
+        cases=$((cases + 1 + 2 * times))
+        while read -r field at; do
+            if [[ -z $only || $field == "$only" ]]; then
+                try_bundle "$file" "flipped in $field" "$at"
+                cases=$((cases + 1))
+            fi
+        done < <(zip_fields "$file")
     done
+    echo "$cases damaged bundles tried"
 }
 
 # stored_as_opened PROFILE: the hash of what it holds. The game does not start, so nothing is written.

@@ -1,12 +1,17 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "engine/assets/Archive.h"
 #include "engine/assets/Bundle.h"
 
 namespace {
 
-void ReadAsBundleFile(std::span<const uint8_t> bytes) {
+/// The whole file's checksum would turn away nearly every mutation before the zip reader saw it, so each is sealed with
+/// its own, as a bake would have written it.
+void ReadAsBundleFile(std::span<const uint8_t> mutated) {
     static const int file = memfd_create("bundle", 0);
+    std::vector<uint8_t> bytes(mutated.begin(), mutated.end());
+    Archive::Seal(bytes);
     if (ftruncate(file, 0) != 0 || pwrite(file, bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
         std::abort();
     }
@@ -18,7 +23,8 @@ void ReadAsBundleFile(std::span<const uint8_t> bytes) {
     }
 }
 
-/// Checksums stop nearly every mutation of a file, so the bytes also go straight to the document reader.
+/// The entries' checksums stop nearly every mutation of what they hold, so the bytes also go straight to the document
+/// reader.
 void ReadAsDocument(std::span<const uint8_t> bytes) {
     Bundle::FromDocuments("fuzz", {{"Object", "Thing", Value::FromMessagePack(bytes)}})->Load<Entity>("Thing");
 }

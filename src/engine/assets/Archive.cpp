@@ -1,7 +1,11 @@
 #include "engine/assets/Archive.h"
 
+#include <fmt/format.h>
 #include <zip.h>
+#include <zlib.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -10,6 +14,53 @@
 namespace {
 
 constexpr int quickestCompression = 1;
+
+// The archive's comment, which ends the file: the checksum, in hex, of every byte before its digits.
+constexpr std::string_view checksumLabel = "checksum ";
+constexpr size_t checksumDigits = 8;
+
+std::string ChecksumDigits(uLong checksum) {
+    return fmt::format("{:08x}", checksum);
+}
+
+enum class Whole { yes, no, missing };
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File Open(const std::string& path, const char* mode) {
+    return {std::fopen(path.c_str(), mode), std::fclose};
+}
+
+/// The size of a file that is open (-1 when it is not), which is then read from the start.
+long SizeOf(const File& file) {
+    const long size = file && std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
+    return size >= 0 && std::fseek(file.get(), 0, SEEK_SET) == 0 ? size : -1;
+}
+
+/// Reads the file through once, in pieces, so that a large bundle is never all in memory.
+Whole IsWhole(const std::string& path) {
+    const File file = Open(path, "rb");
+    if (!file) {
+        return errno == ENOENT ? Whole::missing : Whole::no;
+    }
+    const long size = SizeOf(file);
+    if (size < static_cast<long>(checksumDigits)) {
+        return Whole::no;
+    }
+    std::vector<uint8_t> piece(1 << 20);
+    uLong checksum = crc32(0, nullptr, 0);
+    for (size_t left = static_cast<size_t>(size) - checksumDigits; left > 0;) {
+        const size_t wanted = std::min(left, piece.size());
+        if (std::fread(piece.data(), 1, wanted, file.get()) != wanted) {
+            return Whole::no;
+        }
+        checksum = crc32_z(checksum, piece.data(), wanted);
+        left -= wanted;
+    }
+    std::string digits(checksumDigits, '\0');
+    const bool read = std::fread(digits.data(), 1, digits.size(), file.get()) == digits.size();
+    return read && digits == ChecksumDigits(checksum) ? Whole::yes : Whole::no;
+}
 
 bool AlreadyHolds(const std::string& path, const std::vector<Archive::Entry>& entries) try {
     const Archive existing(path);
@@ -20,6 +71,21 @@ bool AlreadyHolds(const std::string& path, const std::vector<Archive::Entry>& en
     return same;
 } catch (const Error&) {
     return false;
+}
+
+bool SealFile(const std::string& path) {
+    const File file = Open(path, "r+b");
+    const long size = SizeOf(file);
+    if (size < static_cast<long>(checksumDigits)) {
+        return false;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return false;
+    }
+    Archive::Seal(bytes);
+    return std::fseek(file.get(), size - static_cast<long>(checksumDigits), SEEK_SET) == 0 &&
+           std::fwrite(bytes.data() + bytes.size() - checksumDigits, 1, checksumDigits, file.get()) == checksumDigits;
 }
 
 }  // namespace
@@ -43,18 +109,35 @@ void Archive::Write(const std::string& path, const std::vector<Entry>& entries) 
                   zip_set_file_compression(file, i, ZIP_CM_DEFLATE, quickestCompression) == 0 &&
                   zip_file_set_mtime(file, i, fixedTime, 0) == 0;
     }
-    if (!written || zip_close(file) != 0) {
+    // Digits to be overwritten once the rest of the file is known.
+    const std::string comment = fmt::format("{}{}", checksumLabel, std::string(checksumDigits, '0'));
+    written = written && zip_set_archive_comment(file, comment.data(), comment.size()) == 0 && zip_close(file) == 0;
+    if (!written) {
         zip_discard(file);
+    }
+    if (!written || !SealFile(path)) {
         throw Error("{} could not be written", path);
     }
 }
 
+void Archive::Seal(std::span<uint8_t> bytes) {
+    if (bytes.size() < checksumDigits) {
+        return;
+    }
+    const size_t at = bytes.size() - checksumDigits;
+    const std::string digits = ChecksumDigits(crc32_z(crc32(0, nullptr, 0), bytes.data(), at));
+    std::copy(digits.begin(), digits.end(), bytes.begin() + static_cast<ptrdiff_t>(at));
+}
+
 Archive::Archive(std::string filePath) : path(std::move(filePath)) {
-    int problem = 0;
-    file = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &problem);
-    if (problem == ZIP_ER_NOENT) {
+    const Whole whole = IsWhole(path);
+    if (whole == Whole::missing) {
         throw Error("The game file {} is missing.", path);
     }
+    if (whole == Whole::no) {
+        RaiseDamaged();
+    }
+    file = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
     if (!file || EntryCount() == 0) {
         zip_discard(file);
         RaiseDamaged();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 struct zip;
 
-/// A zip file of named entries, each with a checksum. Every failure raises an error that names the file.
+/// A zip file of named entries, each with a checksum, and a checksum of the whole file in the archive's comment, which
+/// also catches damage where the zip reader looks for none (a field it ignores, the gaps between entries). Every
+/// failure raises an error that names the file.
 class Archive {
 public:
     struct Entry {
@@ -16,6 +19,9 @@ public:
 
     /// The same entries always give the same bytes.
     static void Write(const std::string& path, const std::vector<Entry>& entries);
+    /// Writes the checksum of the rest of the file into the end of a zip file written with its comment held open for
+    /// it.
+    static void Seal(std::span<uint8_t> bytes);
 
     explicit Archive(std::string path);
     Archive(const Archive&) = delete;

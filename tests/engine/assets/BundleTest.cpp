@@ -23,23 +23,21 @@ TEST_F(BundleTest, UnloadingTakesItsAssetsWithIt) {
     EXPECT_FALSE(request->bundle);
 }
 
-TEST_F(BundleTest, NoFlippedOrMissingByteChangesAnAssetUnnoticed) {
+// Even a byte that the zip reader never looks at, such as a field it ignores, is caught.
+TEST_F(BundleTest, AnyFlippedOrMissingByteIsRefusedNamingTheFile) {
     const std::string whole = ReadFile(path);
     for (size_t i = 0; i < whole.size(); ++i) {
         std::string flipped = whole;
         flipped[i] ^= 0x10;
         for (const std::string& damaged : {flipped, whole.substr(0, i)}) {
             WriteFile(path, damaged);
-            try {
-                const Ref<Bundle> bundle = Bundle::Open(path);
-                const Ref<TextAsset> table = bundle->Load<TextAsset>("Table");
-                EXPECT_TRUE(table && table->text == text) << "byte " << i;
-                bundle->Unload();
-            } catch (const Error& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr(path));
-            }
+            EXPECT_THAT([&] { Bundle::Open(path); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr(fmt::format("{} is damaged", path))))
+                << "byte " << i << " of " << whole.size();
         }
     }
+    WriteFile(path, whole);
+    EXPECT_EQ(Bundle::Open(path)->Load<TextAsset>("Table")->text, text);
 }
 
 }  // namespace
