@@ -71,16 +71,6 @@ older_frame() {
         "$(tail -n +$((at + 1)) "$scratch/before" | sort -u | wc -l) other states"
 }
 
-# back_one_frame HASH: whether the store may be one frame ahead of the log in a frame that put it back as it was
-# before the last logged state (a switch pressed twice, say): only the last state follows HASH's last line, and the
-# killed game never said that a write failed.
-back_one_frame() {
-    local at
-    at=$(grep -n " $1$" "$scratch/before" | tail -n 1 | cut -d: -f1)
-    (($(tail -n +$((at + 1)) "$scratch/before" | sort -u | wc -l) == 1)) &&
-        ! grep -q "Progress is not being saved" "$scratch/killed"
-}
-
 soak_kill() {
     local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0 ahead=0
     for ((i = 1; i <= times; i++)); do
@@ -106,11 +96,11 @@ soak_kill() {
             fail "kill $i (activity $activity): the store was damaged: $(ls "$profile")"
         elif [[ -n $last && $opened != "$last" ]]; then
             # A kill between a frame's write and its line in the log leaves the store one frame ahead of the log.
-            if grep -q "^frame $opened$" "$scratch/before" && ! back_one_frame "$opened"; then
+            if grep -q "^frame $opened$" "$scratch/before"; then
                 fail "kill $i (activity $activity): the store went back to an older frame: $(older_frame "$opened");" \
                     "the killed game said: $(tail -n 5 "$scratch/killed")"
             else
-                echo "kill $i: the store is one frame ahead of the log (a kill just after a write)"
+                echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
                 ahead=$((ahead + 1))
             fi
         elif [[ -n $last ]]; then
