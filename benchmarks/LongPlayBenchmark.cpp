@@ -87,10 +87,9 @@ public:
                        seen.runnerJitter, seen.runnerOnScreen, seen.groundOnScreen, 100 * seen.groundShare, seen.kit);
         }
         fmt::print("{} revivals\n", revivals);
-        // What counts is what the player sees. Positions are rounded more coarsely the further the run has gone
-        // (a float step is 4 mm at 40 km), so the wobble grows with the distance: twice the first minute's is
-        // allowed, or a quarter of a pixel, which no one can see on a moving picture.
-        const auto steady = [](float early, float late) { return late <= std::max(2 * early, 0.25f); };
+        // What counts is what the player sees: the runner's own rounding grows with the distance, but the camera
+        // follows it. Twice the first minute's jitter is allowed, or a tenth of a pixel, which no one can see.
+        const auto steady = [](float early, float late) { return late <= std::max(2 * early, 0.1f); };
         return steady(first.runnerOnScreen, last.runnerOnScreen) && steady(first.groundOnScreen, last.groundOnScreen) &&
                last.groundShare >= first.groundShare;
     }
