@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* createSettings =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 Statement Prepare(sqlite3* database, const char* sql) {
@@ -71,9 +74,11 @@ SaveFile::Settings SaveFile::Load() {
             Log::Warning("{} is damaged. It is set aside, and the last good copy is used.", path.string());
             writable = writable && SetAside();
         }
-        std::error_code problem;
         if (Read(copyPath, true, settings) == Outcome::Read && writable) {
-            writable = fs::copy_file(copyPath, path, problem);
+            writable = PutInPlace([this](const fs::path& draft) {
+                std::error_code problem;
+                return fs::copy_file(copyPath, draft, problem);
+            });
         }
     }
     if (Connect()) {
@@ -128,12 +133,33 @@ bool SaveFile::SetAside() const {
     return !problem;
 }
 
+bool SaveFile::PutInPlace(const std::function<bool(const fs::path& draft)>& make) const {
+    const fs::path draft = path.string() + ".new";
+    std::error_code problem;
+    const auto removeDraft = [&] {
+        fs::remove(draft, problem);
+        fs::remove(draft.string() + "-journal", problem);
+    };
+    removeDraft();
+    if (!make(draft)) {
+        removeDraft();
+        return false;
+    }
+    fs::rename(draft, path, problem);
+    return !problem;
+}
+
 bool SaveFile::Connect() {
-    if (!database && writable &&
-        (sqlite3_open(path.c_str(), &database) != SQLITE_OK ||
-         !Execute(database,
-                  "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-                  "PRAGMA journal_mode = WAL"))) {
+    const auto makeEmpty = [](const fs::path& draft) {
+        sqlite3* empty = nullptr;
+        sqlite3_open(draft.c_str(), &empty);
+        const bool made = Execute(empty, createSettings);
+        sqlite3_close(empty);
+        return made;
+    };
+    if (!database && writable && (fs::exists(path) || PutInPlace(makeEmpty)) &&
+        (sqlite3_open(path.c_str(), &database) != SQLITE_OK || !Execute(database, createSettings) ||
+         !Execute(database, "PRAGMA journal_mode = WAL"))) {
         sqlite3_close(std::exchange(database, nullptr));
     }
     return database != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -28,6 +29,9 @@ private:
 
     static Outcome Read(const std::filesystem::path& file, bool frozen, Settings& settings);
     bool SetAside() const;
+    /// A new save is made under another name by `make` and then renamed, so that it is whole or absent: one cut short
+    /// by a kill would look damaged to the next launch.
+    bool PutInPlace(const std::function<bool(const std::filesystem::path& draft)>& make) const;
     bool Connect();
     bool WriteSetting(const std::string& key, const Store::Setting* setting);
     void KeepCopy();

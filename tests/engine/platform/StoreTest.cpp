@@ -13,6 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Files may grow to `bytes`, and writing past that fails instead of ending the process, as on a full disk.
+void LimitFiles(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 class StoreTest : public EngineTest {
 protected:
     StoreTest() {
@@ -67,6 +74,23 @@ TEST_F(StoreTest, AKilledGameKeepsExactlyItsFinishedFrames) {
     EXPECT_EQ(Store::GetInt("coins"), 8);
 }
 
+TEST_F(StoreTest, ANewSaveThatCouldNotBeMadeLeavesNothingToSetAside) {
+    const fs::path fresh = TemporaryFolder();
+    LimitFiles(0);
+    Store::Open(fresh);
+    Store::SetInt("coins", 8);
+    Step();
+    Store::Close();
+    LimitFiles(RLIM_INFINITY);
+    Store::Open(fresh);
+    EXPECT_FALSE(Store::Has("coins"));
+    Store::SetInt("coins", 9);
+    Store::Close();
+    Store::Open(fresh);
+    EXPECT_EQ(Store::GetInt("coins"), 9);
+    EXPECT_FALSE(fs::exists(fresh / "save.db.damaged-1"));
+}
+
 TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyUsed) {
     const std::string whole = ReadFile(folder / "save.db");
     int number = 0;
@@ -87,15 +111,10 @@ TEST_F(StoreTest, ASecondGameOnTheSameFolderIsRefused) {
 }
 
 TEST_F(StoreTest, OnAFullDiskTheOldSaveStaysWhole) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const auto limitFiles = [](rlim_t bytes) {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
-    limitFiles(0);
+    LimitFiles(0);
     Store::Open(folder);
     ExpectToPlayOnUnsaved();
-    limitFiles(RLIM_INFINITY);
+    LimitFiles(RLIM_INFINITY);
     Store::Open(folder);
     EXPECT_EQ(Store::GetInt("coins"), 7);
 }
