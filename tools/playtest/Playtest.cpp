@@ -75,6 +75,7 @@ Playtest::Playtest(Options chosen)
     if (!options.storeLog.empty()) {
         storeLog = open(options.storeLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         LogStore("opened");
+        Store::writing.Subscribe(this, [this] { LogStore("writing"); });
     }
     Log::OpenFile(profile / "wildtrail.log", false);
     SetUpDevice();
@@ -87,6 +88,7 @@ Playtest::~Playtest() {
     Audio::played.Unsubscribe(this);
     Audio::unknownEvent.Unsubscribe(this);
     Store::notSaving.Unsubscribe(this);
+    Store::writing.Unsubscribe(this);
     Scenes::loaded.Unsubscribe(this);
     RemoveTemporaryProfile();
     if (storeLog >= 0) {

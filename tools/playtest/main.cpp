@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--audio", options.audioFile, "Record the mix to this WAV file");
     app.add_flag("--render", options.render, "Draw every frame, off screen");
     app.add_flag("--stats", printStats, "End with a line of JSON about the frames since the last mark");
-    app.add_option("--store-log", options.storeLog, "Append the store's hash as opened and after each frame");
+    app.add_option("--store-log", options.storeLog,
+                   "Append the store's hash as opened, before each write and after each frame");
     app.add_flag("--keep-going", options.keepGoing, "Print raised errors and unknown sounds instead of failing");
     app.add_option("script", script, "The script, or - for standard input")->required();
 

@@ -91,6 +91,9 @@ void Store::Commit() {
     if (changed.empty() || (!durable && --commitsUntilRetry > 0)) {
         return;
     }
+    if (file) {
+        writing.Raise();
+    }
     if (!file || file->Write(settings, changed, durable)) {
         changed.clear();
         commitsUntilRetry = 0;

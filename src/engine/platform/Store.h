@@ -35,4 +35,6 @@ public:
 
     /// Raised the first time that progress cannot be written.
     static inline Event<> notSaving;
+    /// Raised by `Commit` just before it writes to disk, with `All` as it is about to be written.
+    static inline Event<> writing;
 };

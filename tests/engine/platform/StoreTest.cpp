@@ -74,6 +74,21 @@ TEST_F(StoreTest, AKilledGameKeepsExactlyItsFinishedFrames) {
     EXPECT_EQ(Store::GetInt("coins"), 8);
 }
 
+TEST_F(StoreTest, WritingIsRaisedJustBeforeEachWriteToDisk) {
+    std::vector<int> written;
+    Store::writing.Subscribe(this, [&] { written.push_back(Store::GetInt("coins")); });
+    Store::SetInt("coins", 1);
+    Step();  // Closed, so the store lives in memory only.
+    Store::Open(folder);
+    Step();
+    Store::SetInt("coins", 8);
+    Step(2);
+    Store::SetInt("coins", 9);
+    Store::Close();
+    Store::writing.Unsubscribe(this);
+    EXPECT_THAT(written, testing::ElementsAre(8, 9));
+}
+
 TEST_F(StoreTest, ANewSaveThatCouldNotBeMadeLeavesNothingToSetAside) {
     const fs::path fresh = TemporaryFolder();
     LimitFiles(0);
