@@ -4,7 +4,7 @@
 #
 #   benchmarks/soak.sh [--build DIR] kill [TIMES]        killed with SIGKILL at random moments of play, shopping and
 #                                                        saving (200); each relaunch must reach the game with the store
-#                                                        as the last frame that was written left it
+#                                                        as the last logged frame left it, or the write that followed
 #   benchmarks/soak.sh [--build DIR] store [each|all]    every stored key garbled in turn (each), or all at once (all),
 #                                                        with out-of-range, wrongly typed and broken values; the game
 #                                                        must neither raise an error nor get stuck
@@ -62,17 +62,16 @@ killed_during() {
     esac
 }
 
-# older_frame HASH: where the store log last held that state, and how many states it went through since. After one
-# state in between, the store may also be one frame ahead, in a frame that went back to what it was.
+# older_frame HASH: where the store log last held that state, and how many other states it went through since.
 older_frame() {
     local at
     at=$(grep -n " $1$" "$scratch/before" | tail -n 1 | cut -d: -f1)
     echo "the state of line $at of $(wc -l <"$scratch/before"), followed by" \
-        "$(tail -n +$((at + 1)) "$scratch/before" | sort -u | wc -l) other states"
+        "$(tail -n +$((at + 1)) "$scratch/before" | cut -d' ' -f2 | sort -u | grep -cvx "$1") other states"
 }
 
 soak_kill() {
-    local times=${1:-200} profile=$scratch/profile activity status matched=0 early=0 ahead=0
+    local times=${1:-200} profile=$scratch/profile activity status matched=0 written=0 early=0
     for ((i = 1; i <= times; i++)); do
         activity=$((RANDOM % 3))
         rm -f "$scratch/before" "$scratch/after"
@@ -84,33 +83,37 @@ soak_kill() {
         sleep "$((RANDOM % 4)).$((RANDOM % 1000))"
         kill -KILL $! 2>/dev/null || true
         wait $! 2>/dev/null || true
+        touch "$scratch/before"
         status=0
         play --profile "$profile" --store-log "$scratch/after" <<<'monkey 70' \
             >"$scratch/output" 2>&1 || status=$?
-        local last opened
-        last=$(tail -n 1 "$scratch/before" 2>/dev/null | cut -d' ' -f2)
+        # The state that the last frame (or the opening) left, and the one that a write after it was writing.
+        local settled writing opened
+        read -r settled writing < <(awk '$1 == "writing" { w = $2; next } { s = $2; w = "" }
+            END { print (s == "" ? "-" : s), (w == "" ? "-" : w) }' "$scratch/before")
         opened=$(head -n 1 "$scratch/after" 2>/dev/null | cut -d' ' -f2)
+        # A frame's changes reach the disk as one transaction: a kill during the write leaves the state before it,
+        # which is the last frame's, and a kill after it, before the frame's line, leaves the state being written.
+        # Any other state was lost or never written.
         if ((status != 0)); then
             fail "kill $i (activity $activity): the game did not start again: $(cat "$scratch/output")"
         elif compgen -G "$profile/*damaged*" >/dev/null; then
             fail "kill $i (activity $activity): the store was damaged: $(ls "$profile")"
-        elif [[ -n $last && $opened != "$last" ]]; then
-            # A kill between a frame's write and its line in the log leaves the store one frame ahead of the log.
-            if grep -q "^frame $opened$" "$scratch/before"; then
-                fail "kill $i (activity $activity): the store went back to an older frame: $(older_frame "$opened");" \
-                    "the killed game said: $(tail -n 5 "$scratch/killed")"
-            else
-                echo "kill $i: the store is not any frame that was logged (a kill just after a write?)"
-                ahead=$((ahead + 1))
-            fi
-        elif [[ -n $last ]]; then
-            matched=$((matched + 1))
-        else
+        elif [[ $settled == - ]]; then
             early=$((early + 1))
+        elif [[ $opened == "$settled" ]]; then
+            matched=$((matched + 1))
+        elif [[ $opened == "$writing" ]]; then
+            written=$((written + 1))
+        else
+            local found="a state that was never logged"
+            grep -q " $opened$" "$scratch/before" && found="an older state, $(older_frame "$opened")"
+            fail "kill $i (activity $activity): the store as reopened is $found; the log ended with" \
+                "$(tail -n 3 "$scratch/before" | paste -sd ',');" "the killed game said: $(tail -n 5 "$scratch/killed")"
         fi
     done
-    echo "killed $times times: $matched with the store as the last logged frame left it, $ahead one frame ahead," \
-        "$early before it was opened"
+    echo "killed $times times: $matched with the store as the last logged frame left it, $written as the write" \
+        "after it left it, $early before it was opened"
 }
 
 # The keys that a player's store holds, after playing a little of everything.
