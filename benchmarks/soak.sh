@@ -62,10 +62,12 @@ killed_during() {
     esac
 }
 
-# older_frame HASH: where the store log last held that state, and how many other states it went through since.
+# older_frame HASH: where the store log last held that state after a frame (or as opened), and how many other states
+# it went through since; nothing if it never held it.
 older_frame() {
     local at
-    at=$(grep -n " $1$" "$scratch/before" | tail -n 1 | cut -d: -f1)
+    at=$(grep -nE "^(opened|frame) $1$" "$scratch/before" | tail -n 1 | cut -d: -f1)
+    [[ -n $at ]] || return 0
     echo "the state of line $at of $(wc -l <"$scratch/before"), followed by" \
         "$(tail -n +$((at + 1)) "$scratch/before" | cut -d' ' -f2 | sort -u | grep -cvx "$1") other states"
 }
@@ -104,11 +106,16 @@ soak_kill() {
         elif [[ $opened == "$settled" ]]; then
             matched=$((matched + 1))
         elif [[ $opened == "$writing" ]]; then
+            local older
+            older=$(older_frame "$opened")
+            echo "kill $i (activity $activity): the store is as the write after the last logged frame left it," \
+                "${older:+back to an older state, }${older:-a state new to the log}"
             written=$((written + 1))
         else
-            local found="a state that was never logged"
-            grep -q " $opened$" "$scratch/before" && found="an older state, $(older_frame "$opened")"
-            fail "kill $i (activity $activity): the store as reopened is $found; the log ended with" \
+            local older
+            older=$(older_frame "$opened")
+            fail "kill $i (activity $activity): the store as reopened is" \
+                "${older:+an older state, }${older:-a state that was never logged}; the log ended with" \
                 "$(tail -n 3 "$scratch/before" | paste -sd ',');" "the killed game said: $(tail -n 5 "$scratch/killed")"
         fi
     done
