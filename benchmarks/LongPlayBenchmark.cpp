@@ -4,6 +4,7 @@
 
 #include "MenuPlayer.h"
 #include "engine/Engine.h"
+#include "engine/WorldShift.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "foundation/core/Global.h"
@@ -36,8 +37,12 @@ class LongPlayer : MenuPlayer {
 public:
     explicit LongPlayer(Playtest::Options options) : MenuPlayer(std::move(options)) {
         Scenes::loaded.Subscribe(this, [this](const std::string&) { ++sceneChanges; });
+        worldShifted.Subscribe(&shiftedZ, [this](Vec3 offset) { shiftedZ += offset.z; });
     }
-    ~LongPlayer() { Scenes::loaded.Unsubscribe(this); }
+    ~LongPlayer() {
+        Scenes::loaded.Unsubscribe(this);
+        worldShifted.Unsubscribe(&shiftedZ);
+    }
 
     /// Answers whether memory and objects stayed within the budget of the tenth minute's. Prints what the hub holds
     /// every ten minutes, to tell growth that goes on from growth that levels off.
@@ -87,8 +92,8 @@ public:
                        seen.runnerJitter, seen.runnerOnScreen, seen.groundOnScreen, 100 * seen.groundShare, seen.kit);
         }
         fmt::print("{} revivals\n", revivals);
-        // What counts is what the player sees: the runner's own rounding grows with the distance, but the camera
-        // follows it. Twice the first minute's jitter is allowed, or a tenth of a pixel, which no one can see.
+        // What counts is what the player sees, the camera following the runner. Twice the first minute's jitter is
+        // allowed, or a tenth of a pixel, which no one can see.
         const auto steady = [](float early, float late) { return late <= std::max(2 * early, 0.1f); };
         return steady(first.runnerOnScreen, last.runnerOnScreen) && steady(first.groundOnScreen, last.groundOnScreen) &&
                last.groundShare >= first.groundShare;
@@ -100,7 +105,7 @@ private:
     /// which shows the camera's.
     struct Steadiness {
         float minute = 0;
-        float distance = 0;
+        float distance = 0;        ///< Along z, as if the world had never moved back.
         float runnerJitter = 0;    ///< World units.
         float runnerOnScreen = 0;  ///< Pixels.
         float groundOnScreen = 0;  ///< Pixels.
@@ -209,6 +214,13 @@ private:
         std::vector<Vec3> runner, runnerShown, groundShown;
         std::vector<float> runnerStrays, runnerShownStrays, groundShownStrays;
         Vec3 groundPoint;
+        // When the world comes back towards the origin, so does what was seen of it; the screen does not move.
+        worldShifted.Subscribe(this, [&](Vec3 offset) {
+            for (Vec3& position : runner) {
+                position += offset;
+            }
+            groundPoint += offset;
+        });
         int grounded = 0, heldUp = 0;
         const float end = Time::RealNow() + seconds;
         while (Time::RealNow() < end) {
@@ -237,8 +249,9 @@ private:
                 heldUp += hit && std::abs(hit->point.y - player.groundPos.y) <= tolerance ? 1 : 0;
             }
         }
+        worldShifted.Unsubscribe(this);
         return {Minutes(),
-                Character::playerInstance->groundPos.z,
+                Character::playerInstance->groundPos.z - shiftedZ,
                 Median(runnerStrays),
                 Median(runnerShownStrays),
                 Median(groundShownStrays),
@@ -272,6 +285,7 @@ private:
     int sceneChanges = 0;
     int runs = 0;
     int revivals = 0;
+    float shiftedZ = 0;  ///< How far the world has been moved back towards the origin.
 };
 
 }  // namespace

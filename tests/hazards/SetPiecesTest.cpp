@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/WorldShift.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ShaderGlobals.h"
 #include "foundation/core/Global.h"
@@ -37,6 +38,10 @@ TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
     Vec3 eye = ChaseCam::instance->CurrentCameraPosition(), velocity{};
     float worstJolt = 0;
     int framesAtPace = 0;
+    worldShifted.Subscribe(this, [&](Vec3 offset) {
+        last += offset;
+        eye += offset;
+    });
     Game().bots["witness"] = [&] {
         if (Runner().currentState == CharacterState::Dead) {
             GameLogic::instance->StopAllSequences();
@@ -75,6 +80,7 @@ TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
     EXPECT_EQ(played.size(), 3u);
     EXPECT_LT(worstJolt, 0.25);
     Game().bots.clear();
+    worldShifted.Unsubscribe(this);
 }
 INSTANTIATE_TEST_SUITE_P(SetPieces, SetPiecesInEachArea, testing::Values(1, 2, 3, 4));
 

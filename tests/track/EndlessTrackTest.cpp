@@ -1,5 +1,8 @@
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/WorldShift.h"
+#include "engine/render/Camera.h"
 #include "progression/economy/Inventory.h"
 #include "support/TrackTest.h"
 
@@ -55,5 +58,63 @@ TEST_P(EndlessTrack, NeverEndsAndStopsGrowing) {
                Object::FindAll<PathKit>(Search::All).size());
 }
 INSTANTIATE_TEST_SUITE_P(Areas, EndlessTrack, testing::Range(0, 4));
+
+}  // namespace
+
+namespace {
+
+using FarOut = TrackTest;
+
+/// Where the runner is seen, and where it stands in the world.
+struct Sighting {
+    Vec2 onScreen;
+    Vec3 inWorld;
+};
+
+Sighting SeeRunner() {
+    const Vec3 art = Character::playerInstance->artContainer->Position();
+    return {Vec2(Camera::Main()->WorldToScreen(art)), art};
+}
+
+TEST_F(FarOut, TheWorldComesBackTowardsTheOriginWithoutAJolt) {
+    Play("store LevelReached 4\ninclude run.inc\nautopilot on");
+    std::vector<Vec3> shifts;
+    worldShifted.Subscribe(this, [&](Vec3 offset) { shifts.push_back(offset); });
+    Sighting last = SeeRunner();
+    constexpr int wanted = 2;
+    for (int frame = 0; frame < 60 * 60 * 6 && Count(shifts) < wanted && !HasFailure(); ++frame) {
+        const size_t shiftsBefore = shifts.size();
+        Step();
+        if (Runner().currentState == CharacterState::Dead) {
+            Inventory::AddCurrency(Currency::Berry, 100);
+            Play("until panel.Continue == 1\nwait 1\npress ContinuePanel.Continue\nuntil runner.state == Running");
+            last = SeeRunner();
+            continue;
+        }
+        const Sighting now = SeeRunner();
+        if (shifts.size() > shiftsBefore) {
+            // The frame that moved the world: on the screen and on the way, the runner went on as in any other.
+            const Vec3 offset = shifts.back();
+            EXPECT_EQ(offset.x, 0);
+            EXPECT_EQ(offset.y, 0);
+            EXPECT_EQ(std::fmod(offset.z, 1024.0f), 0);
+            EXPECT_LT(glm::distance(now.onScreen, last.onScreen), 2.0f);
+            EXPECT_LT(glm::distance(now.inWorld, last.inWorld + offset), 1.0f);
+            EXPECT_LT(Runner().groundPos.z, 1100);
+            EXPECT_LT(glm::distance(Runner().groundPos * Vec3(1, 0, 1), Runner().Owner()->Position() * Vec3(1, 0, 1)),
+                      0.5f);
+            for (const Ref<PathKit> kit : Object::FindAll<PathKit>()) {
+                for (const Ref<Waypoint> node : kit->Owner()->GetAllInChildren<Waypoint>()) {
+                    ASSERT_LT(glm::distance(node->pos, node->RealPosition()), 0.01f) << kit->Owner()->name;
+                }
+            }
+        }
+        last = now;
+    }
+    worldShifted.Unsubscribe(this);
+    EXPECT_EQ(Count(shifts), wanted);
+    Play("wait 5");
+    EXPECT_EQ(Read("runner.state").ToString(), "Running");
+}
 
 }  // namespace

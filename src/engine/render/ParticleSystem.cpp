@@ -95,6 +95,17 @@ void ParticleSystem::Restart() {
     lastPosition.reset();
 }
 
+void ParticleSystem::OnWorldShifted(Vec3 offset) {
+    if (lastPosition) {
+        *lastPosition += offset;
+    }
+    if (!local) {
+        for (Particle& particle : particles) {
+            particle.origin += offset;
+        }
+    }
+}
+
 void ParticleSystem::OnLateFrame() {
     if (!IsPlaying()) {
         return;

@@ -62,6 +62,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
     std::string_view DefaultMaterial() const override { return mesh ? "lit" : "fx_soft"; }
 
     void Restart();

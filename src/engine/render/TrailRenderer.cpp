@@ -17,6 +17,12 @@ void TrailRenderer::OnDisable() {
     Clear();
 }
 
+void TrailRenderer::OnWorldShifted(Vec3 offset) {
+    for (Mark& mark : marks) {
+        mark.position += offset;
+    }
+}
+
 void TrailRenderer::OnLateFrame() {
     clock += unscaledTime ? Time::RealDelta() : Time::Delta();
     std::erase_if(marks, [this](const Mark& mark) { return clock - mark.made > time; });

@@ -22,6 +22,7 @@ private:
 
     void OnDisable() override;
     void OnLateFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
     int KnotCount() const override;
     Knot KnotAt(int index) const override;
 

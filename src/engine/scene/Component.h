@@ -51,6 +51,9 @@ public:
     virtual void OnBecameInvisible() {}
     /// A clip has written to declared fields.
     virtual void OnFieldsChanged() {}
+    /// The whole world has just moved by `offset` (see WorldShift.h): world positions kept outside the transforms
+    /// move by as much.
+    virtual void OnWorldShifted(Vec3 /*offset*/) {}
     /// Called by the bake once the whole template or scene is loaded. Raises an error for what is authored wrongly.
     virtual void Check() const {}
 

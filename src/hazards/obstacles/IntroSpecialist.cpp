@@ -332,6 +332,12 @@ void IntroSpecialist::FaceAhead() {
     }
 }
 
+void IntroSpecialist::OnWorldShifted(Vec3 offset) {
+    for (Vec3* kept : {&oldPoint, &groundPos, &oldArtPosition}) {
+        *kept += offset;
+    }
+}
+
 void IntroSpecialist::OnFrame() {
     if (!moving || !Character::playerInstance) {
         return;

@@ -35,6 +35,7 @@ private:
     void OnDisable() override;
     void OnFixedStep() override;
     void OnFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
 
     void ShowArt();
     void TakeNode(Ref<Waypoint> node);

@@ -453,6 +453,12 @@ void ObstacleMovement::UpdateDeathLaunch() {
     }
 }
 
+void ObstacleMovement::OnWorldShifted(Vec3 offset) {
+    for (Vec3* kept : {&oldPoint, &groundPos, &oldArtPosition, &cachedGroundPos}) {
+        *kept += offset;
+    }
+}
+
 void ObstacleMovement::OnFrame() {
     const bool resting = state == MovementState::NotStarted || state == MovementState::Finished;
     if (resting && Time::Now() - stateStartTime > postMovementLerpDuration) {

@@ -58,6 +58,7 @@ private:
     void OnDestroy() override;
     void OnFixedStep() override;
     void OnFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
 
     void FindCompanions();
     void RestoreArt();

@@ -25,6 +25,7 @@ public:
 private:
     void OnFrame() override;
     void OnPlayerEnter() override;
+    void OnWorldShifted(Vec3 offset) override { oldPoint += offset; }
     void AimBackAlongTrack();
     void FlyAlongSpline(float step);
     float SplineHeight(Vec3 point) const;

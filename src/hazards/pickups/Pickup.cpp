@@ -352,9 +352,9 @@ void Pickup::MagnetCollect() {
 }
 
 Sequence Pickup::PullToRunner() {
-    const Vec3 from = Owner()->Position();
+    pullStart = Owner()->Position();
     for (float progress = 0; progress < lerpCutoff; progress += Time::Delta() * magnetSpeed) {
-        Owner()->SetPosition(Lerp(from, Character::playerInstance->Owner()->Position(), progress));
+        Owner()->SetPosition(Lerp(pullStart, Character::playerInstance->Owner()->Position(), progress));
         co_await NextFrame();
     }
     OnCollected();

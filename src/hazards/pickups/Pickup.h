@@ -39,6 +39,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPlayerEnter() override { OnCollected(); }
+    void OnWorldShifted(Vec3 offset) override { pullStart += offset; }
 
     void PlaceShadow();
     void CountShown() const;
@@ -87,6 +88,7 @@ private:
     bool isInPickupPool = false;
     bool collectable = true;
     SequenceHandle pull;
+    Vec3 pullStart;  ///< Where the magnet took hold of it.
 };
 
 /// The volume around the runner from which a magnet pulls pickups in.

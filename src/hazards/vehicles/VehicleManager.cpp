@@ -92,6 +92,11 @@ const std::string& VehicleManager::GetAudio(VehicleSounds sound) const {
     return At(currentVehicle == CharacterPowerupItem::Bike ? bikeSounds : carSounds, sound);
 }
 
+void VehicleManager::OnWorldShifted(Vec3 offset) {
+    startZ += offset.z;
+    endZ += offset.z;
+}
+
 // Late, so that the runner's art has moved for this frame.
 void VehicleManager::OnLateFrame() {
     const Object& art = *driver->artContainer;

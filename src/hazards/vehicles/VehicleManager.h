@@ -59,6 +59,7 @@ private:
     using SoundTable = std::array<std::string, 7>;  ///< By `VehicleSounds`.
 
     void OnLateFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
     PowerupItem& Current() const { return *At(vehicles, currentVehicle); }
 
     std::vector<Ref<PowerupItem>> vehicles;  ///< By `CharacterPowerupItem`.

@@ -130,6 +130,14 @@ Vec3 ChaseCam::CurrentCameraPosition() const {
 
 // ---- Following ----
 
+void ChaseCam::OnWorldShifted(Vec3 offset) {
+    if (lastTarget) {
+        *lastTarget += offset;
+    }
+    prevNodePos += offset;
+    nextNodePos += offset;
+}
+
 void ChaseCam::OnLateFrame() {
     if (chaseTarget && GameLogic::instance->IsReady() && !playingVehicleEOR) {
         Follow();

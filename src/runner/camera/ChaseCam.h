@@ -72,6 +72,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnLateFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
     void Follow();
     Vec3 WithoutSteps(Vec3 target);
     void AimAlongLane();

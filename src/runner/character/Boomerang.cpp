@@ -120,6 +120,11 @@ void Boomerang::Throw(bool playerTriggered) {
     Audio::Play("Pickup_Boom_Spinning_Lp", Owner());
 }
 
+void Boomerang::OnWorldShifted(Vec3 offset) {
+    targetPos += offset;
+    currentPos += offset;
+}
+
 void Boomerang::OnFrame() {
     UpdateLifetime();
     if (currentState == BoomerangState::Idle) {

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
     void UpdateLifetime();
     void UpdateIdle();
     void UpdateAnimatedFlight();

@@ -332,6 +332,14 @@ void Character::DeactivateFresnel() {
     }
 }
 
+void Character::OnWorldShifted(Vec3 offset) {
+    for (Vec3* kept : {&groundPos, &camPosition, &oldArtPosition, &oldPoint}) {
+        *kept += offset;
+    }
+    follow.prevCamXPosition += offset.x;
+    follow.jumpStartHeight += offset.y;
+}
+
 void Character::OnRootMotion(Vec3 positionDelta, Quat rotationDelta) {
     const Vec3 offset = positionDelta * 0.5f;
     groundPos += offset;

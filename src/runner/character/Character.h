@@ -286,6 +286,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void OnFrame() override;
+    void OnWorldShifted(Vec3 offset) override;
     void ResetRunFlags();
     void ReadTuningTable();
     void CreateCompanions();

@@ -1,6 +1,7 @@
 #include "track/kits/PathKitManager.h"
 
 #include "engine/Engine.h"
+#include "engine/WorldShift.h"
 #include "foundation/boot/LoadManager.h"
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
@@ -12,6 +13,7 @@
 #include "runner/character/Character.h"
 #include "runner/input/PointerHandler.h"
 #include "runner/run/DifficultyManager.h"
+#include "runner/run/GameLogic.h"
 #include "track/kits/PathKit.h"
 #include "track/lanegraph/Waypoint.h"
 #include "track/lanegraph/WaypointMaster.h"
@@ -95,6 +97,18 @@ void PathKitManager::OnStart() {
         PointerHandler::instance->SetInputLock(true, GestureTypes::None);
     }
     After(NextFrame(), [this] { initialKit->OnPlayerEntered(); });
+}
+
+// The track runs on along +z, and far out a float's steps show as jitter: the world comes back towards the origin by
+// whole steps of 1024, which move every position exactly, while the runner is only running.
+void PathKitManager::OnFrame() {
+    constexpr float farthest = 2048, step = 1024;
+    const Character* runner = Character::playerInstance.Get();
+    if (!runner || runner->groundPos.z < farthest || runner->currentState != CharacterState::Running ||
+        GameLogic::instance->currentGameMode != MinigameType::FrenzyRush || Character::transitioning) {
+        return;
+    }
+    ShiftWorld({0, 0, -step * std::floor(runner->groundPos.z / step)});
 }
 
 void PathKitManager::SettleArea() {

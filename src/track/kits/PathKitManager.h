@@ -76,6 +76,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
 
     void SettleArea();
     void AnnounceArea() const;

@@ -72,5 +72,7 @@ public:
     Vec3 pos;  ///< The world position when the kit was last joined to the track.
 
 private:
+    void OnWorldShifted(Vec3 offset) override { pos += offset; }
+
     Vec3 up = Axis::up;
 };

@@ -29,6 +29,7 @@ public:
 private:
     void OnEnable() override;
     void OnLateFrame() override;
+    void OnWorldShifted(Vec3 offset) override { startingPosition += offset; }
 
     bool manualAxis = false;
     Vec3 startingAxis;

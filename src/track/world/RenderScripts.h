@@ -59,6 +59,7 @@ private:
     void OnEnable() override { previousPosition = Owner()->Position(); }
     void OnStart() override;
     void OnFrame() override;
+    void OnWorldShifted(Vec3 offset) override { previousPosition += offset; }
 
     int numExtraPositions = 0;
     Ref<TrailRenderer> trail;
