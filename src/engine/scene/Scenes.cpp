@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -79,4 +81,7 @@ void Scenes::Update() {
 
     *request = {1, true};
     loaded.Raise(name);
+    // The old scene and its pictures are gone, and the allocator would keep their pages for itself; a scene change
+    // can spare the few milliseconds that it takes to hand them back.
+    malloc_trim(0);
 }
