@@ -71,13 +71,23 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
 }
 
 void FramePainter::PaintTargets() {
+    std::vector<Ref<RenderTarget>> painted;
     for (const Camera* camera : cameras) {
         if (RenderTarget* target = camera->target.Get()) {
             target->drawn.Bind(target->Size());
             PaintCamera(*camera, target->Size());
             target->drawn.CopyTo(target->resolved, target->Size());
+            painted.emplace_back(target);
         }
     }
+    // A target that no camera draws any more keeps its last picture, but not the smooth-edged buffers that it was
+    // drawn in, which are four pictures' worth with their depth.
+    for (const Ref<RenderTarget> target : targetsPainted) {
+        if (target && std::ranges::find(painted, target) == painted.end()) {
+            target->drawn.Release();
+        }
+    }
+    targetsPainted = std::move(painted);
 }
 
 void FramePainter::PaintScene(IVec2 size, float scale) {

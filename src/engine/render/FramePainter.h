@@ -29,9 +29,10 @@ private:
     void Clip(const std::optional<Bounds>& clip, const View& view) const;
     const Material& MaterialFor(const DrawList::Brush& brush);
 
-    std::vector<const Camera*> cameras;  ///< By depth.
-    std::vector<const DrawList*> lists;  ///< By order.
-    glm::ivec4 area;                     ///< The current camera's pixels: x, y, width, height.
+    std::vector<const Camera*> cameras;             ///< By depth.
+    std::vector<const DrawList*> lists;             ///< By order.
+    std::vector<Ref<RenderTarget>> targetsPainted;  ///< In the last frame.
+    glm::ivec4 area;                                ///< The current camera's pixels: x, y, width, height.
 
     Painter painter;
     DrawQueue queue;

@@ -44,6 +44,13 @@ void Framebuffer::Allocate() {
     Attach(GL_DEPTH_ATTACHMENT, depth.Get(), GL_DEPTH_COMPONENT24, sampleCount, size);
 }
 
+void Framebuffer::Release() {
+    for (GlName* name : {&framebuffer, &texture, &samples, &depth}) {
+        name->Release();
+    }
+    size = {};
+}
+
 bool Framebuffer::BindTexture() {
     if (!texture.Exists()) {
         return false;

@@ -17,6 +17,8 @@ public:
     /// Stretches its colours over the whole of `target`, which is left bound.
     void CopyTo(Framebuffer& target, IVec2 targetSize);
     IVec2 Size() const { return size; }
+    /// Gives its memory back; the next `Bind` makes it again, empty.
+    void Release();
 
 private:
     void Allocate();

@@ -158,6 +158,26 @@ TEST_F(RenderTest, AClippedListShowsARenderTargetAtAnyRenderScale) {
     }
 }
 
+TEST_F(RenderTest, ATargetKeepsItsPictureWhileItsCameraIsOffAndIsDrawnAfreshWhenItIsBack) {
+    RenderTarget target({8, 8});
+    const Ref<Camera> portrait = Make<Camera>("Camera: {background: '#00ff00'}");
+    portrait->target = target;
+    DrawList list;
+    list.overlaySize = {2, 2};
+    const Vertex corners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}};
+    list.AddQuads({.texture = target}, corners);
+    Graphics::collecting.Subscribe(this, [&] { Graphics::Submit(list); });
+    const auto centre = [] { return Graphics::Capture().At(32, 32); };
+    EXPECT_EQ(centre(), PackedColour(green));
+    portrait->SetEnabled(false);
+    portrait->background = Color(0, 0, 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(centre(), PackedColour(green));
+    }
+    portrait->SetEnabled(true);
+    EXPECT_EQ(centre(), PackedColour(Color(0, 0, 1)));
+}
+
 TEST_F(RenderTest, BonesMoveTheSkinWhetherBakedOrMadeAtCreation) {
     for (const char* rig : {"generate: {rig: arm}", "SkinnedMeshRenderer: {mesh: arm}"}) {
         const Ref<SkinnedMeshRenderer> arm = Make<SkinnedMeshRenderer>(rig);
