@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -39,7 +41,10 @@ protected:
         Screen::SetPictureSize({64, 64});
         camera = Make<Camera>("Camera: {}");
     }
-    ~RenderTest() override { Graphics::Close(); }
+    ~RenderTest() override {
+        Graphics::collecting.Unsubscribe(this);
+        Graphics::Close();
+    }
 
     Ref<MeshRenderer> Cube(Vec3 position, Color tint = {}) {
         const Ref<MeshRenderer> cube = Make<MeshRenderer>("MeshRenderer: {mesh: cube}");
@@ -54,6 +59,17 @@ protected:
         return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
     }
 
+    /// A camera drawing the target's picture in green, and the target laid over the whole screen, or the clip of it.
+    Ref<Camera> ShowTarget(RenderTarget& target, std::optional<Bounds> clip = {}) {
+        const Ref<Camera> portrait = Make<Camera>("Camera: {background: '#00ff00'}");
+        portrait->target = target;
+        shown.overlaySize = {2, 2};
+        const Vertex corners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}};
+        shown.AddQuads({.texture = target, .clip = clip}, corners);
+        Graphics::collecting.Subscribe(this, [this] { Graphics::Submit(shown); });
+        return portrait;
+    }
+
     static void BendDown(float strength) {
         ShaderGlobals::SetKeyword("HR_CW_Enabled", true);
         ShaderGlobals::SetFloat("HR_CW_VerticalStrength", strength);
@@ -61,6 +77,7 @@ protected:
 
     static constexpr Color red{1, 0, 0}, green{0, 1, 0};
     Ref<Camera> camera;
+    DrawList shown;  ///< What `ShowTarget` lays over the screen.
 };
 
 TEST_F(RenderTest, ScreenPointsAndRaysLeadBackToTheWorld) {
@@ -141,13 +158,7 @@ TEST_F(RenderTest, TheShaderBendsTheWorldAsCullingExpects) {
 
 TEST_F(RenderTest, AClippedListShowsARenderTargetAtAnyRenderScale) {
     RenderTarget target({8, 8});
-    const Ref<Camera> portrait = Make<Camera>("Camera: {background: '#00ff00'}");
-    portrait->target = target;
-    DrawList list;
-    list.overlaySize = {2, 2};
-    const Vertex corners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}};
-    list.AddQuads({.texture = target, .clip = Bounds{{0, 0, 0}, {1, 1, 0}}}, corners);
-    Graphics::collecting.Subscribe(this, [&] { Graphics::Submit(list); });
+    ShowTarget(target, Bounds{{0, 0, 0}, {1, 1, 0}});
     camera->background = red;
     for (const float scale : {1.0f, 0.5f}) {
         Graphics::SetRenderScale(scale);
@@ -160,13 +171,7 @@ TEST_F(RenderTest, AClippedListShowsARenderTargetAtAnyRenderScale) {
 
 TEST_F(RenderTest, ATargetKeepsItsPictureWhileItsCameraIsOffAndIsDrawnAfreshWhenItIsBack) {
     RenderTarget target({8, 8});
-    const Ref<Camera> portrait = Make<Camera>("Camera: {background: '#00ff00'}");
-    portrait->target = target;
-    DrawList list;
-    list.overlaySize = {2, 2};
-    const Vertex corners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}};
-    list.AddQuads({.texture = target}, corners);
-    Graphics::collecting.Subscribe(this, [&] { Graphics::Submit(list); });
+    const Ref<Camera> portrait = ShowTarget(target);
     const auto centre = [] { return Graphics::Capture().At(32, 32); };
     EXPECT_EQ(centre(), PackedColour(green));
     portrait->SetEnabled(false);
