@@ -83,10 +83,10 @@ void MissionManager::Init() {
 
 void MissionManager::LoadBoughtMission() {
     // Stored one up, since a stored 0 means that none was bought.
-    const int stored = PlayerPrefsManager::GetInt(PlayerPrefInts::BoughtMission) - 1;
+    const int stored = PlayerPrefsManager::GetInt(PlayerPrefInts::BoughtMission);
     boughtMission.reset();
-    if (stored >= 0 && stored < EnumCount<MileStone>()) {
-        boughtMission = currentMission = static_cast<MileStone>(stored);
+    if (stored > 0 && stored <= EnumCount<MileStone>()) {
+        boughtMission = currentMission = static_cast<MileStone>(stored - 1);
     }
 }
 
