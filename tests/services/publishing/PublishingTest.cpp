@@ -155,6 +155,11 @@ TEST_F(PublishingTest, TheBannerIsWantedOnlyOnItsScreens) {
     EXPECT_TRUE(asks("HideBanner"));
 }
 
+TEST_F(PublishingTest, TheBannerIsLoggedOnceForAsLongAsItIsWanted) {
+    Play("include hub.inc\n wait 3");
+    EXPECT_EQ(std::ranges::count(logLines, "QD_DEBUG:: DummyPublishingServices:: ShowBanner"), 1);
+}
+
 TEST_F(PublishingTest, OfflineTheLeaderboardAndVideosExplainThemselves) {
     options.sdkPublishing = true;
     Play("include hub.inc\n network off\n tap LeaderboardButton\n press SocialNotConnectedCanvas.OnClickClose");
