@@ -376,11 +376,9 @@ void UICharactersScreen::CostumePurchaseSuccessful() {
 }
 
 void UICharactersScreen::EquipShownCostume() {
-    At(Global::costumes, currentChar) = currentCostume;
+    Global::WearCostume(ShownCharacter(), currentCostume);
     At(Global::currentCostumeLevels, currentChar) =
         Global::itemSettings->GetCostumeLevels(ShownCharacter(), currentCostume);
-    const auto key = static_cast<PlayerPrefInts>(ToInt(PlayerPrefInts::DravikCostume) + currentChar);
-    PlayerPrefsManager::SetInt(key, currentCostume, false);
 }
 
 void UICharactersScreen::SelectCharacter() {
