@@ -64,24 +64,35 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
     painter.BeginFrame();
-    PaintTargets();
-    PaintScene(size, sceneScale);
+    const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * sceneScale), 1);
+    PaintTargets(sceneSize);
+    PaintScene(size, sceneSize);
     PaintOverlays();
     picture.Bind(size);
 }
 
-void FramePainter::PaintTargets() {
+void FramePainter::PaintTargets(IVec2 sceneSize) {
+    const bool sceneDrawn = std::ranges::any_of(cameras, DrawsScene);
     std::vector<Ref<RenderTarget>> painted;
     for (const Camera* camera : cameras) {
         if (RenderTarget* target = camera->target.Get()) {
-            target->drawn.Bind(target->Size());
-            PaintCamera(*camera, target->Size());
-            target->drawn.CopyTo(target->resolved, target->Size());
-            painted.emplace_back(target);
+            const IVec2 targetSize = target->Size();
+            // Smooth-edged buffers are four pictures' worth with their depth. A camera that paints all of its target
+            // afresh borrows the scene's, which the scene clears before it is drawn; only a target larger than the
+            // scene, one drawn over what it showed, or one drawn with no scene needs buffers of its own.
+            const bool borrows = sceneDrawn && camera->clear == ClearMode::Colour &&
+                                 camera->viewport == Vec4(0, 0, 1, 1) &&
+                                 glm::all(glm::lessThanEqual(targetSize, sceneSize));
+            Framebuffer& drawn = borrows ? scene.drawn : target->drawn;
+            drawn.Bind(borrows ? sceneSize : targetSize);
+            PaintCamera(*camera, targetSize);
+            drawn.CopyTo(target->resolved, targetSize, targetSize);
+            if (!borrows) {
+                painted.emplace_back(target);
+            }
         }
     }
-    // A target that no camera draws any more keeps its last picture, but not the smooth-edged buffers that it was
-    // drawn in, which are four pictures' worth with their depth.
+    // A target that is no longer drawn in buffers of its own keeps its last picture, but gives the buffers back.
     for (const Ref<RenderTarget> target : targetsPainted) {
         if (target && std::ranges::find(painted, target) == painted.end()) {
             target->drawn.Release();
@@ -90,7 +101,7 @@ void FramePainter::PaintTargets() {
     targetsPainted = std::move(painted);
 }
 
-void FramePainter::PaintScene(IVec2 size, float scale) {
+void FramePainter::PaintScene(IVec2 size, IVec2 sceneSize) {
     const auto first = std::ranges::find_if(cameras, DrawsScene);
     if (first == cameras.end()) {
         picture.Bind(size);
@@ -98,7 +109,6 @@ void FramePainter::PaintScene(IVec2 size, float scale) {
         return;
     }
 
-    const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * scale), 1);
     scene.drawn.Bind(sceneSize);
     if ((*first)->clear != ClearMode::Colour || (*first)->viewport != Vec4(0, 0, 1, 1)) {
         Clear(ClearMode::Colour, Color::Black());

@@ -18,8 +18,8 @@ public:
     Graphics::Counters Counters() const { return painter.counters; }
 
 private:
-    void PaintTargets();
-    void PaintScene(IVec2 size, float scale);
+    void PaintTargets(IVec2 sceneSize);
+    void PaintScene(IVec2 size, IVec2 sceneSize);
     void ApplyPostEffect(const Material& effect, IVec2 size);
     void PaintOverlays();
 
@@ -31,7 +31,7 @@ private:
 
     std::vector<const Camera*> cameras;             ///< By depth.
     std::vector<const DrawList*> lists;             ///< By order.
-    std::vector<Ref<RenderTarget>> targetsPainted;  ///< In the last frame.
+    std::vector<Ref<RenderTarget>> targetsPainted;  ///< In buffers of their own, in the last frame.
     glm::ivec4 area;                                ///< The current camera's pixels: x, y, width, height.
 
     Painter painter;

@@ -77,6 +77,8 @@ void Texture::Allocate() const {
     const bool coverage = format == Format::Coverage;
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, coverage ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, Pixels().data());
+    // A chain of mipmaps adds a third.
+    texture.Hold(BytesIn(size) * (mipmaps ? 4 : 3) / 3);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -183,6 +183,42 @@ TEST_F(RenderTest, ATargetKeepsItsPictureWhileItsCameraIsOffAndIsDrawnAfreshWhen
     EXPECT_EQ(centre(), PackedColour(Color(0, 0, 1)));
 }
 
+TEST_F(RenderTest, ATargetThatFitsTheSceneBorrowsItsSmoothBuffersAndHoldsOnlyItsPicture) {
+    Graphics::Capture();
+    const size_t sceneAlone = Graphics::PictureBytes();
+    const struct {
+        IVec2 size;
+        Vec4 viewport;
+        ClearMode clear;
+        bool ownBuffers;
+    } cases[] = {
+        {{24, 24}, {0, 0, 1, 1}, ClearMode::Colour, false},   {{64, 64}, {0, 0, 1, 1}, ClearMode::Colour, false},
+        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, true},     // wider than the scene
+        {{24, 24}, {0, 0, 0.5f, 1}, ClearMode::Colour, true},  // the other half keeps what it showed
+        {{24, 24}, {0, 0, 1, 1}, ClearMode::Depth, true},      // drawn over its last picture
+    };
+    for (const auto& [size, viewport, clear, ownBuffers] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, clear == ClearMode::Colour ? "cleared" : "drawn over"));
+        Graphics::collecting.Unsubscribe(this);
+        shown.Clear();
+        RenderTarget target(size);
+        const Ref<Camera> portrait = ShowTarget(target);
+        portrait->viewport = viewport;
+        portrait->clear = clear;
+        const Snapshot picture = Graphics::Capture();
+        if (clear == ClearMode::Colour) {
+            EXPECT_EQ(picture.At(8, 32), PackedColour(green));
+        }
+        // A smooth-edged colour buffer alone is four pictures' worth.
+        const size_t smoothColour = static_cast<size_t>(size.x) * size.y * 4 * 4;
+        const size_t held = Graphics::PictureBytes() - sceneAlone;
+        EXPECT_EQ(held >= smoothColour, ownBuffers) << held << " bytes";
+        portrait->SetEnabled(false);
+        Graphics::Capture();
+        EXPECT_LT(Graphics::PictureBytes() - sceneAlone, smoothColour) << "once its camera has stopped";
+    }
+}
+
 TEST_F(RenderTest, BonesMoveTheSkinWhetherBakedOrMadeAtCreation) {
     for (const char* rig : {"generate: {rig: arm}", "SkinnedMeshRenderer: {mesh: arm}"}) {
         const Ref<SkinnedMeshRenderer> arm = Make<SkinnedMeshRenderer>(rig);
