@@ -219,6 +219,27 @@ TEST_F(RenderTest, ATargetThatFitsTheSceneBorrowsItsSmoothBuffersAndHoldsOnlyIts
     }
 }
 
+TEST_F(RenderTest, ATextureWithoutPixelsIsTransparentAllOverAndShowsWhatIsWrittenIntoIt) {
+    camera->background = red;
+    Texture texture;
+    texture.Reset({512, 512}, Texture::Format::Rgba);  // more rows than are sent at once
+    std::vector<uint8_t> block;
+    for (int pixel = 0; pixel < 8 * 8; ++pixel) {
+        block.insert(block.end(), {0, 255, 0, 255});
+    }
+    texture.Write({504, 0}, {8, 8}, block);
+    const auto corner = [](float u, float v) { return Vertex{.position = {u * 2 - 1, v * 2 - 1, 0}, .uv = {u, v}}; };
+    const Vertex corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    shown.overlaySize = {2, 2};
+    shown.AddQuads({.texture = texture}, corners);
+    Graphics::collecting.Subscribe(this, [this] { Graphics::Submit(shown); });
+    const Snapshot picture = Graphics::Capture();
+    EXPECT_EQ(picture.At(63, 63), PackedColour(green));  // the block, at the bottom right
+    for (const IVec2& pixel : {IVec2(0, 0), IVec2(32, 32), IVec2(0, 63), IVec2(60, 0)}) {
+        EXPECT_EQ(picture.At(pixel.x, pixel.y), PackedColour(red)) << pixel.x << ", " << pixel.y;
+    }
+}
+
 TEST_F(RenderTest, BonesMoveTheSkinWhetherBakedOrMadeAtCreation) {
     for (const char* rig : {"generate: {rig: arm}", "SkinnedMeshRenderer: {mesh: arm}"}) {
         const Ref<SkinnedMeshRenderer> arm = Make<SkinnedMeshRenderer>(rig);
