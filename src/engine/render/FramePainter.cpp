@@ -50,6 +50,15 @@ bool DrawsScene(const Camera* camera) {
     return !camera->target && !camera->overlay;
 }
 
+/// It paints all of its target, and so needs nothing of what the target showed before.
+bool PaintsTargetAfresh(const Camera* camera) {
+    return camera->target && camera->clear == ClearMode::Colour && camera->viewport == Vec4(0, 0, 1, 1);
+}
+
+int64_t PixelsIn(IVec2 size) {
+    return int64_t{size.x} * size.y;
+}
+
 }  // namespace
 
 FramePainter::FramePainter() : plainShader(plainVertexStage, plainFragmentStage) {}
@@ -65,26 +74,38 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
 
     painter.BeginFrame();
     const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * sceneScale), 1);
-    PaintTargets(sceneSize);
+    // Smooth-edged buffers are four pictures' worth with their depth. A target that its camera paints afresh is drawn
+    // in the scene's, which the scene clears before it is drawn, and they grow to take it in where that costs less
+    // than buffers of its own. So a target needs its own only when it is drawn over, when growing would cost more,
+    // or when there is no scene.
+    smoothSize = sceneSize;
+    if (std::ranges::any_of(cameras, DrawsScene)) {
+        for (const Camera* camera : cameras) {
+            if (PaintsTargetAfresh(camera)) {
+                const IVec2 targetSize = camera->target->Size();
+                const IVec2 grown = glm::max(smoothSize, targetSize);
+                if (PixelsIn(grown) < PixelsIn(smoothSize) + PixelsIn(targetSize)) {
+                    smoothSize = grown;
+                }
+            }
+        }
+    }
+    PaintTargets();
     PaintScene(size, sceneSize);
     PaintOverlays();
     picture.Bind(size);
 }
 
-void FramePainter::PaintTargets(IVec2 sceneSize) {
+void FramePainter::PaintTargets() {
     const bool sceneDrawn = std::ranges::any_of(cameras, DrawsScene);
     std::vector<Ref<RenderTarget>> painted;
     for (const Camera* camera : cameras) {
         if (RenderTarget* target = camera->target.Get()) {
             const IVec2 targetSize = target->Size();
-            // Smooth-edged buffers are four pictures' worth with their depth. A camera that paints all of its target
-            // afresh borrows the scene's, which the scene clears before it is drawn; only a target larger than the
-            // scene, one drawn over what it showed, or one drawn with no scene needs buffers of its own.
-            const bool borrows = sceneDrawn && camera->clear == ClearMode::Colour &&
-                                 camera->viewport == Vec4(0, 0, 1, 1) &&
-                                 glm::all(glm::lessThanEqual(targetSize, sceneSize));
+            const bool borrows =
+                sceneDrawn && PaintsTargetAfresh(camera) && glm::all(glm::lessThanEqual(targetSize, smoothSize));
             Framebuffer& drawn = borrows ? scene.drawn : target->drawn;
-            drawn.Bind(borrows ? sceneSize : targetSize);
+            drawn.Bind(borrows ? smoothSize : targetSize);
             PaintCamera(*camera, targetSize);
             drawn.CopyTo(target->resolved, targetSize, targetSize);
             if (!borrows) {
@@ -109,7 +130,7 @@ void FramePainter::PaintScene(IVec2 size, IVec2 sceneSize) {
         return;
     }
 
-    scene.drawn.Bind(sceneSize);
+    scene.drawn.Bind(smoothSize);
     if ((*first)->clear != ClearMode::Colour || (*first)->viewport != Vec4(0, 0, 1, 1)) {
         Clear(ClearMode::Colour, Color::Black());
     }
@@ -122,10 +143,10 @@ void FramePainter::PaintScene(IVec2 size, IVec2 sceneSize) {
     }
 
     if (!postEffect && sceneSize == size) {
-        scene.drawn.CopyTo(picture, size);
+        scene.drawn.CopyTo(picture, size, sceneSize);
         return;
     }
-    scene.drawn.CopyTo(scene.resolved, sceneSize);
+    scene.drawn.CopyTo(scene.resolved, sceneSize, sceneSize);
     if (postEffect) {
         ApplyPostEffect(*postEffect, size);
     } else {

@@ -18,7 +18,7 @@ public:
     Graphics::Counters Counters() const { return painter.counters; }
 
 private:
-    void PaintTargets(IVec2 sceneSize);
+    void PaintTargets();
     void PaintScene(IVec2 size, IVec2 sceneSize);
     void ApplyPostEffect(const Material& effect, IVec2 size);
     void PaintOverlays();
@@ -33,6 +33,7 @@ private:
     std::vector<const DrawList*> lists;             ///< By order.
     std::vector<Ref<RenderTarget>> targetsPainted;  ///< In buffers of their own, in the last frame.
     glm::ivec4 area;                                ///< The current camera's pixels: x, y, width, height.
+    IVec2 smoothSize;  ///< Of the scene's smooth-edged buffers in this frame, with the targets drawn in them.
 
     Painter painter;
     DrawQueue queue;

@@ -183,7 +183,7 @@ TEST_F(RenderTest, ATargetKeepsItsPictureWhileItsCameraIsOffAndIsDrawnAfreshWhen
     EXPECT_EQ(centre(), PackedColour(Color(0, 0, 1)));
 }
 
-TEST_F(RenderTest, ATargetThatFitsTheSceneBorrowsItsSmoothBuffersAndHoldsOnlyItsPicture) {
+TEST_F(RenderTest, ATargetPaintedAfreshBorrowsTheScenesSmoothBuffersWhereThatCostsLessThanItsOwn) {
     Graphics::Capture();
     const size_t sceneAlone = Graphics::PictureBytes();
     const struct {
@@ -193,7 +193,8 @@ TEST_F(RenderTest, ATargetThatFitsTheSceneBorrowsItsSmoothBuffersAndHoldsOnlyIts
         bool ownBuffers;
     } cases[] = {
         {{24, 24}, {0, 0, 1, 1}, ClearMode::Colour, false},   {{64, 64}, {0, 0, 1, 1}, ClearMode::Colour, false},
-        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, true},     // wider than the scene
+        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, false},    // the scene's grow to take it in
+        {{256, 8}, {0, 0, 1, 1}, ClearMode::Colour, true},     // they would grow by more than its own
         {{24, 24}, {0, 0, 0.5f, 1}, ClearMode::Colour, true},  // the other half keeps what it showed
         {{24, 24}, {0, 0, 1, 1}, ClearMode::Depth, true},      // drawn over its last picture
     };
@@ -209,13 +210,13 @@ TEST_F(RenderTest, ATargetThatFitsTheSceneBorrowsItsSmoothBuffersAndHoldsOnlyIts
         if (clear == ClearMode::Colour) {
             EXPECT_EQ(picture.At(8, 32), PackedColour(green));
         }
-        // A smooth-edged colour buffer alone is four pictures' worth.
-        const size_t smoothColour = static_cast<size_t>(size.x) * size.y * 4 * 4;
+        // Its picture, and four samples a pixel of colour and of depth.
+        const size_t pixels = static_cast<size_t>(size.x) * size.y, itsOwn = pixels * 4 * (1 + 4 + 4);
         const size_t held = Graphics::PictureBytes() - sceneAlone;
-        EXPECT_EQ(held >= smoothColour, ownBuffers) << held << " bytes";
+        EXPECT_EQ(held >= itsOwn, ownBuffers) << held << " bytes";
         portrait->SetEnabled(false);
         Graphics::Capture();
-        EXPECT_LT(Graphics::PictureBytes() - sceneAlone, smoothColour) << "once its camera has stopped";
+        EXPECT_EQ(Graphics::PictureBytes() - sceneAlone, pixels * 4) << "once its camera has stopped";
     }
 }
 
