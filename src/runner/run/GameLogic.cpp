@@ -71,6 +71,7 @@ REGISTER_TYPE(GameLogic);
 
 void GameLogic::OnCreate() {
     instance = this;
+    PlayerPrefsManager::SetRunUnderWay(true);
     Time::SetFixedStep(1.0f / Global::physicsFrameRate);
     Time::SetScale(1);
     ApplyDebugOverrides();
@@ -127,6 +128,7 @@ void GameLogic::OnStart() {
 
 void GameLogic::OnDestroy() {
     Collector::lowMemory.Unsubscribe(this);
+    PlayerPrefsManager::SetRunUnderWay(false);
 }
 
 void GameLogic::SpawnCharacter() {
@@ -329,15 +331,19 @@ bool GameLogic::HasWonChallenge() const {
 }
 
 void GameLogic::PayChallenge() {
-    const ChallengesStat& challenge = *Global::CurrentChallengeInfo;
+    ChallengesStat& challenge = ChallengeRules::Current();
     const float progress = MissionManager::instance->GetCurrentObjectiveProgress(false);
-    if (HasWonChallenge()) {
+    challengeResult = {.won = HasWonChallenge()};
+    if (challengeResult.won) {
         for (int i = 0; i < Count(challenge.Rewards); ++i) {
             Inventory::AddCurrency(At(challenge.RewardTypes, i), challenge.Rewards[i]);
         }
-        if (ChallengeRules::BeatsBest(challenge, progress)) {
+        challengeResult.beatBest = ChallengeRules::BeatsBest(challenge, progress);
+        if (challengeResult.beatBest) {
             Inventory::AddCurrency(challenge.BeatHighscoreRewardType, challenge.BeatHighscoreReward);
         }
+        // Kept in the frame that pays, so that no bonus reaches the disk without the best that earned it.
+        ChallengeRules::RecordWin(challenge, progress);
     }
     Inventory::EndOfRound();
     Inventory::NewRound();
