@@ -76,10 +76,11 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
     const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * sceneScale), 1);
     // Smooth-edged buffers are four pictures' worth with their depth. A target that its camera paints afresh is drawn
     // in the scene's, which the scene clears before it is drawn, and they grow to take it in where that costs less
-    // than buffers of its own. So a target needs its own only when it is drawn over, when growing would cost more,
-    // or when there is no scene.
+    // than buffers of its own. They are kept while a screen hides the scene. So a target needs its own only when it
+    // is drawn over, when growing would cost more, or before any scene has been drawn.
     smoothSize = sceneSize;
-    if (std::ranges::any_of(cameras, DrawsScene)) {
+    lending = std::ranges::any_of(cameras, DrawsScene) || scene.drawn.Size() != IVec2();
+    if (lending) {
         for (const Camera* camera : cameras) {
             if (PaintsTargetAfresh(camera)) {
                 const IVec2 targetSize = camera->target->Size();
@@ -89,6 +90,7 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
                 }
             }
         }
+        scene.drawn.Bind(smoothSize);  // also while a screen hides the scene, so that they shrink again
     }
     PaintTargets();
     PaintScene(size, sceneSize);
@@ -97,13 +99,12 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
 }
 
 void FramePainter::PaintTargets() {
-    const bool sceneDrawn = std::ranges::any_of(cameras, DrawsScene);
     std::vector<Ref<RenderTarget>> painted;
     for (const Camera* camera : cameras) {
         if (RenderTarget* target = camera->target.Get()) {
             const IVec2 targetSize = target->Size();
             const bool borrows =
-                sceneDrawn && PaintsTargetAfresh(camera) && glm::all(glm::lessThanEqual(targetSize, smoothSize));
+                lending && PaintsTargetAfresh(camera) && glm::all(glm::lessThanEqual(targetSize, smoothSize));
             Framebuffer& drawn = borrows ? scene.drawn : target->drawn;
             drawn.Bind(borrows ? smoothSize : targetSize);
             PaintCamera(*camera, targetSize);

@@ -33,7 +33,8 @@ private:
     std::vector<const DrawList*> lists;             ///< By order.
     std::vector<Ref<RenderTarget>> targetsPainted;  ///< In buffers of their own, in the last frame.
     glm::ivec4 area;                                ///< The current camera's pixels: x, y, width, height.
-    IVec2 smoothSize;  ///< Of the scene's smooth-edged buffers in this frame, with the targets drawn in them.
+    IVec2 smoothSize;      ///< Of the scene's smooth-edged buffers in this frame, with the targets drawn in them.
+    bool lending = false;  ///< Whether targets may be drawn in them in this frame.
 
     Painter painter;
     DrawQueue queue;

@@ -190,16 +190,21 @@ TEST_F(RenderTest, ATargetPaintedAfreshBorrowsTheScenesSmoothBuffersWhereThatCos
         IVec2 size;
         Vec4 viewport;
         ClearMode clear;
+        bool sceneShown;
         bool ownBuffers;
     } cases[] = {
-        {{24, 24}, {0, 0, 1, 1}, ClearMode::Colour, false},   {{64, 64}, {0, 0, 1, 1}, ClearMode::Colour, false},
-        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, false},    // the scene's grow to take it in
-        {{256, 8}, {0, 0, 1, 1}, ClearMode::Colour, true},     // they would grow by more than its own
-        {{24, 24}, {0, 0, 0.5f, 1}, ClearMode::Colour, true},  // the other half keeps what it showed
-        {{24, 24}, {0, 0, 1, 1}, ClearMode::Depth, true},      // drawn over its last picture
+        {{24, 24}, {0, 0, 1, 1}, ClearMode::Colour, true, false},    // smaller than the scene
+        {{64, 64}, {0, 0, 1, 1}, ClearMode::Colour, true, false},    // as large
+        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, true, false},    // the scene's grow to take it in
+        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, false, false},   // and are kept while a screen hides it
+        {{256, 8}, {0, 0, 1, 1}, ClearMode::Colour, true, true},     // they would grow by more than its own
+        {{24, 24}, {0, 0, 0.5f, 1}, ClearMode::Colour, true, true},  // the other half keeps what it showed
+        {{24, 24}, {0, 0, 1, 1}, ClearMode::Depth, true, true},      // drawn over its last picture
     };
-    for (const auto& [size, viewport, clear, ownBuffers] : cases) {
-        SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, clear == ClearMode::Colour ? "cleared" : "drawn over"));
+    for (const auto& [size, viewport, clear, sceneShown, ownBuffers] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, {}{}", size.x, size.y, clear == ClearMode::Colour ? "cleared" : "drawn over",
+                                 sceneShown ? "" : ", no scene"));
+        camera->SetEnabled(sceneShown);
         Graphics::collecting.Unsubscribe(this);
         shown.Clear();
         RenderTarget target(size);
