@@ -19,42 +19,66 @@ lines() {
 # A run that completes its mission, the third key, and ends in a fall with a score.
 run='press UIMenuScreen.StartLevel 0;until runner.state == Running;autopilot on;wait 45;autopilot off'
 run+=';until panel.Continue == 1 within 90;press ContinuePanel.DontContinue;until active.EOR/Exit == 1;wait 3'
+home='press ReturnToMenuNotifier.ReturnToMenuUIAnalytic eor_home;until panel.MainMenu == 1'
+earned='HighScore Coins ChestSlots CompletedMissions AchievementsProgress_CollectCoins'
+earned+=' AchievementsProgress_CompleteMissions'
 # A challenge lost, so that its wait runs.
-lost='press UIMenuScreen.OpenChallenges;wait 1;press ChallengeItem.AttemptChallenge;until panel.HUD == 1;wait 1'
-lost+=';press PauseButton.Pause;press ReturnToMenuNotifier.TriggerEOR;until active.Titles/Lost == 1;wait 1'
-lost+=';press UIChallengeEOR.EORButtonNext;until panel.Challenges == 1;wait 1'
+challenge='press UIMenuScreen.OpenChallenges;wait 1;press ChallengeItem.AttemptChallenge;until panel.HUD == 1'
+lost="$challenge;wait 1;press PauseButton.Pause;press ReturnToMenuNotifier.TriggerEOR;until active.Titles/Lost == 1"
+lost+=';wait 1;press UIChallengeEOR.EORButtonNext;until panel.Challenges == 1;wait 1'
 rewards='until active.Rewards/Item == 1 within 5;repeat 60 touch 0.5 0.87;until panel.RewardUnlock == 0 within 2'
+chests='tap ChestsButton;wait 1.5'
 shop='tap Counters/Coins;until panel.Store == 1 within 2;wait 1'
-costumes='tap CharactersButton;wait 2;tap CostumesTab;wait 1.5'
-frost='store DravikOwnedCostumes "dravik_trailblazer,dravik_frost_ranger"'
+paid='press PopupWindowUI.PopupConfirmed;tap Purchase/Window/Success'
+ok='wait 1;press PopupWindowUI.PopupConfirmed'
+costumes='tap CharactersButton;wait 2;tap CostumesTab;wait 1.5;tap Costume1;wait 1'
 trophies='store AchievementsProgress_OpenChests 130;store AchievementsCurrentUnlocked_OpenChests 3'
-starter='store HasBoughtIAP 0;store HasBoughtFPP 0;store fppLastDay "01/07/2030 09:00:00";store JungleUpgrades "1,1,1,1"'
+claim='press AchievementItem.ClaimReward;until berries == 425 within 2'
+starter='store HasBoughtIAP 0;store HasBoughtFPP 0;store fppLastDay "01/07/2030 09:00:00"'
+starter+=';store JungleUpgrades "1,1,1,1"'
+chest='Berrys Coins Gems MagnetTokens AchievementsProgress_OpenChests'
 
 # NAME|KEYS|SETUP|TO|DEED|FINISH|VIEW: the stored KEYS (and what VIEW, a probe and the lines that show it, reads on the
 # relaunched game) are the goods and the price. SETUP is stored before the first launch, TO leads to the screen, DEED
 # is the transaction, and FINISH closes what it showed before a normal quit.
 cases=(
     "perk step|Coins DravikLvl||tap CharactersButton;wait 2|tap UpgradePerk||"
-    "chest|Coins ChestSlots||tap ChestsButton;wait 1.5|press UIChestScreen.BuyChest||"
-    "chest, coins short|Coins Berrys ChestSlots|store Coins 100|tap ChestsButton;wait 1.5|press UIChestScreen.BuyChest;wait 1;press PopupWindowUI.PopupConfirmed||"
-    "costume|Coins DravikOwnedCostumes DravikCostume||$costumes;tap Costume1;wait 1|press UICharactersScreen.BuyCostume||"
-    "costume boost|CarTokens DravikCostumeLevels DravikCostume|$frost|$costumes;tap Costume1;wait 1;tap Expand;wait 1|press UICostumeUpgradeItem.UpgradeItem||"
-    "next area|Berrys LevelReached CurrentLevel||swipe left;wait 1|press UIEnvironmentUnlockScreen.UnlockNextEnvironment|until panel.MainMenu == 1 within 4|"
-    "map step|Coins JungleUpgrades||press UIMenuScreen.OpenMapScreen;until panel.Upgrade == 1;wait 2|press UIEnvironmentUpgradeButton.Upgrade|wait 2|"
-    "challenge wait skipped|Berrys ChallengeWaitTimeStart_Dravik3A ChallengeLastWaitSkipped_Dravik3||$lost|press ChallengeItem.UnlockWithBerries||"
-    "challenge won|Gems Coins ChallengeBestScore_Dravik3||press UIMenuScreen.OpenChallenges;wait 1;press ChallengeItem.AttemptChallenge;until panel.HUD == 1;autopilot on|until active.Titles/Won == 1 within 120|until active.NewBest == 1 within 5;press UIChallengeEOR.EORButtonNext;until panel.Challenges == 1|"
-    "achievement|Berrys AchievementsCurrentUnlocked_OpenChests|$trophies|tap AchievementsButton;wait 0.5|press AchievementItem.ClaimReward;until berries == 425 within 2||"
-    "achievement, then a spend|Berrys Coins AchievementsCurrentUnlocked_OpenChests|$trophies|tap AchievementsButton;wait 0.5|press AchievementItem.ClaimReward;until berries == 425 within 2;key escape;wait 1;$shop;tap CoinShelf/Tile0/Buy;press PopupWindowUI.PopupConfirmed||"
-    "mission swap|Gems||tap AchievementsButton;wait 0.5|press UIDailyMissionMenu.SkipMission;until gems == 898 within 1||text.Mission/Description;tap AchievementsButton;wait 0.5"
-    "exchange|Coins Berrys||$shop|tap CoinShelf/Tile0/Buy;press PopupWindowUI.PopupConfirmed|wait 1;press PopupWindowUI.PopupConfirmed|"
-    "pack of the day|Coins Gems Berrys DailyBought||$shop|press FPPPanel.BuyValuePack;press PopupWindowUI.PopupConfirmed;tap Purchase/Window/Success|wait 1;press PopupWindowUI.PopupConfirmed|"
-    "berries for money|Berrys||$shop|tap BerryShelf/Tile0/Buy;press PopupWindowUI.PopupConfirmed;tap Purchase/Window/Success|wait 1;press PopupWindowUI.PopupConfirmed|"
-    "starter pack|HasBoughtFPP Coins Gems MagnetTokens AchievementsProgress_OpenChests|$starter|wait 1|press UIFPPMenuButton.OpenFPPPanel;press PopupWindowUI.PopupConfirmed;press PopupWindowUI.PopupConfirmed;tap Purchase/Window/Success|wait 1;press PopupWindowUI.PopupConfirmed;$rewards|"
-    "legendary chest|Berrys Coins Gems MagnetTokens AchievementsProgress_OpenChests||tap ChestsButton;wait 1.5|press UIChestScreen.OpenLegendaryChest|$rewards|"
-    "daily reward|Coins DailyRewardsDaysClaimed|store DailyRewardLastClaimTime \"01/07/2030 00:00:00\"|wait 0|tap Day1|wait 2|"
-    "end of round, coins doubled|HighScore Coins Gems ChestSlots CompletedMissions AchievementsProgress_CollectCoins AchievementsProgress_CompleteMissions|store CompletedMissions 2|wait 0|$run;press EOR.DoubleCurrency;tap Video/Window/Success|wait 2;press ReturnToMenuNotifier.ReturnToMenuUIAnalytic eor_home;until panel.MainMenu == 1|"
-    "end of round, back on the hub|HighScore Coins ChestSlots CompletedMissions AchievementsProgress_CollectCoins AchievementsProgress_CompleteMissions|store CompletedMissions 2|wait 0|$run;press ReturnToMenuNotifier.ReturnToMenuUIAnalytic eor_home;until panel.MainMenu == 1||"
-    "end of round, then a chest bought|HighScore Coins ChestSlots CompletedMissions AchievementsProgress_CollectCoins AchievementsProgress_CompleteMissions|store CompletedMissions 2|wait 0|$run;press ReturnToMenuNotifier.ReturnToMenuUIAnalytic eor_home;until panel.MainMenu == 1;wait 2;tap ChestsButton;wait 1.5;press UIChestScreen.BuyChest||"
+    "chest|Coins ChestSlots||$chests|press UIChestScreen.BuyChest||"
+    "chest, coins short|Coins Berrys ChestSlots|store Coins 100|$chests|\
+        press UIChestScreen.BuyChest;wait 1;press PopupWindowUI.PopupConfirmed||"
+    "costume|Coins DravikOwnedCostumes DravikCostume||$costumes|press UICharactersScreen.BuyCostume||"
+    "costume boost|CarTokens DravikCostumeLevels DravikCostume|\
+        store DravikOwnedCostumes \"dravik_trailblazer,dravik_frost_ranger\"|$costumes;tap Expand;wait 1|\
+        press UICostumeUpgradeItem.UpgradeItem||"
+    "next area|Berrys LevelReached CurrentLevel||swipe left;wait 1|\
+        press UIEnvironmentUnlockScreen.UnlockNextEnvironment|until panel.MainMenu == 1 within 4|"
+    "map step|Coins JungleUpgrades||press UIMenuScreen.OpenMapScreen;until panel.Upgrade == 1;wait 2|\
+        press UIEnvironmentUpgradeButton.Upgrade|wait 2|"
+    "challenge wait skipped|Berrys ChallengeWaitTimeStart_Dravik3A ChallengeLastWaitSkipped_Dravik3||$lost|\
+        press ChallengeItem.UnlockWithBerries||"
+    "challenge won|Gems Coins ChallengeBestScore_Dravik3||$challenge;autopilot on|\
+        until active.Titles/Won == 1 within 120|\
+        until active.NewBest == 1 within 5;press UIChallengeEOR.EORButtonNext;until panel.Challenges == 1|"
+    "achievement|Berrys AchievementsCurrentUnlocked_OpenChests|$trophies|tap AchievementsButton;wait 0.5|$claim||"
+    "achievement, then a spend|Berrys Coins AchievementsCurrentUnlocked_OpenChests|$trophies|\
+        tap AchievementsButton;wait 0.5|$claim;key escape;wait 1;$shop;tap CoinShelf/Tile0/Buy;\
+        press PopupWindowUI.PopupConfirmed||"
+    "mission swap|Gems||tap AchievementsButton;wait 0.5|\
+        press UIDailyMissionMenu.SkipMission;until gems == 898 within 1||text.Mission/Description;\
+        tap AchievementsButton;wait 0.5"
+    "exchange|Coins Berrys||$shop|tap CoinShelf/Tile0/Buy;press PopupWindowUI.PopupConfirmed|$ok|"
+    "pack of the day|Coins Gems Berrys DailyBought||$shop|press FPPPanel.BuyValuePack;$paid|$ok|"
+    "berries for money|Berrys||$shop|tap BerryShelf/Tile0/Buy;$paid|$ok|"
+    "starter pack|HasBoughtFPP $chest|$starter|wait 1|\
+        press UIFPPMenuButton.OpenFPPPanel;press PopupWindowUI.PopupConfirmed;$paid|$ok;$rewards|"
+    "legendary chest|$chest||$chests|press UIChestScreen.OpenLegendaryChest|$rewards|"
+    "daily reward|Coins DailyRewardsDaysClaimed|store DailyRewardLastClaimTime \"01/07/2030 00:00:00\"|wait 0|\
+        tap Day1|wait 2|"
+    "end of round, coins doubled|$earned Gems|store CompletedMissions 2|wait 0|\
+        $run;press EOR.DoubleCurrency;tap Video/Window/Success|wait 2;$home|"
+    "end of round, back on the hub|$earned|store CompletedMissions 2|wait 0|$run;$home||"
+    "end of round, then a chest bought|$earned|store CompletedMissions 2|wait 0|\
+        $run;$home;wait 2;$chests;press UIChestScreen.BuyChest||"
 )
 
 # launch PROFILE <<< SCRIPT: the game on that profile, its output kept beside it.
@@ -128,8 +152,9 @@ check() {
     judge "$1" "after a normal quit" 1 "" "$reference"
     judge "$1" "killed at once" 0 "$reference" "$(attempt "$1" "$base" kill)"
     judge "$1" "killed a second later" 1 "$reference" "$(attempt "$1" "$base" 'wait 1;kill')"
-    ((times)) || return 0
-    # Killed at a random frame from the first of the transaction's frames to a second after its last.
+    # Killed at a random frame from the first of the transaction's frames to a second after its last, it has all or
+    # nothing; a case of two transactions in a row may rightly have the first alone.
+    ((times)) && [[ $name != *', then '* ]] || return 0
     local span
     cp -a "$base" "$base.span"
     span=$({ echo "$hub" && lines "$to;print time;$deed;print time"; } | play --profile "$base.span" 2>/dev/null |
@@ -137,19 +162,22 @@ check() {
     rm -rf "$base.span"
     for ((t = 0; t < times; t++)); do
         local frames=$((RANDOM % (span + 60)))
-        judge "$1" "killed $frames frames into it" 0 "$reference" "$(attempt "$1" "$base" 'wait 10;kill' "killAfter $frames")"
+        judge "$1" "killed $frames frames into it" 0 "" "$(attempt "$1" "$base" 'wait 10;kill' "killAfter $frames")"
     done
 }
 
+# Three cases at a time; each says when it has been checked to the end.
 for entry in "${cases[@]}"; do
     while (($(jobs -rp | wc -l) >= 3)); do
-        wait -n
+        wait -n || true
     done
-    check "$entry" >"$scratch/$(cksum <<<"$entry" | cut -d' ' -f1).result" &
+    { check "$entry" && echo "checked"; } >"$scratch/$(cksum <<<"$entry" | cut -d' ' -f1).result" &
 done
 wait
-problems=$(cat "$scratch"/*.result)
-[[ -z $problems ]] || fail "$(wc -l <<<"$problems") of ${#cases[@]} transactions × 3 endings went wrong:
+checked=$(cat "$scratch"/*.result | grep -cx checked) || true
+((checked == ${#cases[@]})) || fail "only $checked of ${#cases[@]} transactions were checked to the end"
+problems=$(cat "$scratch"/*.result | grep -vx checked) || true
+[[ -z $problems ]] || fail "in ${#cases[@]} transactions, $(wc -l <<<"$problems") things went wrong:
 $problems"
-echo "${#cases[@]} transactions, each kept whole across a kill at once, a second later$( ((times == 0)) ||
-    echo ", and $times times at random frames inside it")"
+echo "${#cases[@]} transactions, each whole after a quit, a kill at once and a kill a second later$( ((times == 0)) ||
+    echo ", and $times kills at random frames inside it")"
