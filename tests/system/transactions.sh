@@ -60,9 +60,9 @@ cases=(
         until active.Titles/Won == 1 within 120|\
         until active.NewBest == 1 within 5;press UIChallengeEOR.EORButtonNext;until panel.Challenges == 1|"
     "achievement|Berrys AchievementsCurrentUnlocked_OpenChests|$trophies|tap AchievementsButton;wait 0.5|$claim||"
-    "achievement, then a spend|Berrys Coins AchievementsCurrentUnlocked_OpenChests|$trophies|\
-        tap AchievementsButton;wait 0.5|$claim;key escape;wait 1;$shop;tap CoinShelf/Tile0/Buy;\
-        press PopupWindowUI.PopupConfirmed||"
+    "achievement, then a map step|Berrys Coins JungleUpgrades AchievementsCurrentUnlocked_OpenChests|$trophies|\
+        tap AchievementsButton;wait 0.5|$claim;key escape;wait 1;press UIMenuScreen.OpenMapScreen;\
+        until panel.Upgrade == 1;wait 2;press UIEnvironmentUpgradeButton.Upgrade||"
     "mission swap|Gems||tap AchievementsButton;wait 0.5|\
         press UIDailyMissionMenu.SkipMission;until gems == 898 within 1||text.Mission/Description;\
         tap AchievementsButton;wait 0.5"
