@@ -150,11 +150,12 @@ check() {
     local reference
     reference=$(attempt "$1" "$base" "$finish;wait 1;quit")
     judge "$1" "after a normal quit" 1 "" "$reference"
-    judge "$1" "killed at once" 0 "$reference" "$(attempt "$1" "$base" kill)"
     judge "$1" "killed a second later" 1 "$reference" "$(attempt "$1" "$base" 'wait 1;kill')"
-    # Killed at a random frame from the first of the transaction's frames to a second after its last, it has all or
-    # nothing; a case of two transactions in a row may rightly have the first alone.
-    ((times)) && [[ $name != *', then '* ]] || return 0
+    # Killed at once, or at a random frame from the first of the transaction's frames to a second after its last, it
+    # has all or nothing; a case of two transactions in a row may rightly have the first alone.
+    [[ $name != *', then '* ]] || return 0
+    judge "$1" "killed at once" 0 "$reference" "$(attempt "$1" "$base" kill)"
+    ((times)) || return 0
     local span
     cp -a "$base" "$base.span"
     span=$({ echo "$hub" && lines "$to;print time;$deed;print time"; } | play --profile "$base.span" 2>/dev/null |
