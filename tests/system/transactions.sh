@@ -175,6 +175,7 @@ for entry in "${cases[@]}"; do
     { check "$entry" && echo "checked"; } >"$scratch/$(cksum <<<"$entry" | cut -d' ' -f1).result" &
 done
 wait
+jobs >/dev/null  # Forgets the finished cases, which the exit would otherwise try to stop.
 checked=$(cat "$scratch"/*.result | grep -cx checked) || true
 ((checked == ${#cases[@]})) || fail "only $checked of ${#cases[@]} transactions were checked to the end"
 problems=$(cat "$scratch"/*.result | grep -vx checked) || true
