@@ -74,7 +74,7 @@ cases=(
     "legendary chest|$chest||$chests|press UIChestScreen.OpenLegendaryChest|$rewards|"
     "daily reward|Coins DailyRewardsDaysClaimed|store DailyRewardLastClaimTime \"01/07/2030 00:00:00\"|wait 0|\
         tap Day1|wait 2|"
-    "end of round, coins doubled|$earned Gems|store CompletedMissions 2|wait 0|\
+    "end of round, coins doubled|$earned|store CompletedMissions 2|wait 0|\
         $run;press EOR.DoubleCurrency;tap Video/Window/Success|wait 2;$home|"
     "end of round, back on the hub|$earned|store CompletedMissions 2|wait 0|$run;$home||"
     "end of round, then a chest bought|$earned|store CompletedMissions 2|wait 0|\
