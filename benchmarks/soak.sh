@@ -15,8 +15,9 @@
 #   benchmarks/soak.sh [--build DIR] full [MINUTES]      the monkey plays MINUTES (5) on a disk that takes no more
 #                                                        bytes; the game says once that progress is not being saved,
 #                                                        and the old save stays whole
-#   benchmarks/soak.sh [--build DIR] monkey [HOURS] [SEEDS]  the monkey plays HOURS simulated hours (10) over SEEDS
-#                                                        seeds (20), half from an empty profile, half from an advanced one
+#   benchmarks/soak.sh [--build DIR] monkey [HOURS] [SEEDS] [FIRST]  the monkey plays HOURS simulated hours (10) over
+#                                                        SEEDS seeds (20) from FIRST on (1), half from an empty profile,
+#                                                        half from an advanced one; several can run side by side
 #   benchmarks/soak.sh [--build DIR] fuzz [SECONDS]      each reader under the fuzzer (600 s each; needs --build of the
 #                                                        preset "sanitize")
 #
@@ -252,16 +253,16 @@ soak_full() {
 }
 
 soak_monkey() {
-    local hours=${1:-10} seeds=${2:-20}
+    local hours=${1:-10} seeds=${2:-20} first=${3:-1}
     local seconds
     seconds=$(awk "BEGIN { print int($hours * 3600 / $seeds) }")
-    for ((seed = 1; seed <= seeds; seed++)); do
+    for ((seed = first; seed < first + seeds; seed++)); do
         local start='wait 0'
         ((seed % 2 == 0)) && start=$(advanced)
         printf '%s\n' "$start" "monkey $seconds" | play --seed "$seed" >"$scratch/output" 2>&1 ||
             fail "monkey, seed $seed ($( ((seed % 2 == 0)) && echo advanced || echo empty) profile): $(tail -n 30 "$scratch/output")"
     done
-    echo "the monkey played $hours hours over $seeds seeds"
+    echo "the monkey played $hours hours over $seeds seeds from seed $first"
 }
 
 soak_fuzz() {

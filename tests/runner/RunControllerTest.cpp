@@ -9,6 +9,7 @@
 #include "runner/run/ChallengeEnd.h"
 #include "runner/run/DifficultyManager.h"
 #include "runner/run/GameLogic.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -80,6 +81,41 @@ TEST_F(RunController, AKillTakesTimeOffAndTheFinishLinePaysOnce) {
     EXPECT_EQ(Inventory::gems, gems + Challenge().Rewards.at(1));
     EXPECT_EQ(Inventory::berrys, berries + Challenge().BeatHighscoreReward);
     Play("until panel.EORChallenge == 1 within 3\nuntil active.Won == 1 within 1");
+}
+
+TEST_F(RunController, ATimeTrialKeepsOnlyAWholeSecondBetterBestAndKeepsItWithItsBonus) {
+    StartRun();
+    AnalyticsRecorder sent;
+    const struct {
+        float seconds;
+        bool alive, won, newBest;
+        const char* result;
+        float best;
+    } cases[] = {
+        {45.5f, true, true, true, "45.50", 45},
+        {45.9f, true, true, false, "45.90", 45},
+        {30, false, false, false, "30.00", 45},
+    };
+    for (const auto& [seconds, alive, won, newBest, result, best] : cases) {
+        StartChallenge(0);
+        Challenge().Goals = 60;
+        SecondsUntil([] { return Logic().timeTrialStarted; });
+        const int berries = Inventory::berrys;
+        MissionManager::instance->missionProgress = seconds;
+        Logic().levelEndReason = alive ? LevelEndReason::EndOfTrack : LevelEndReason::Crash;
+        Runner().SetCurrentState(alive ? CharacterState::Running : CharacterState::Dead);
+        Logic().OnGameFinishedNoContinue();
+        // The best is kept by the end that pays its bonus, not by the screen that shows them later.
+        EXPECT_EQ(Challenge().BestScore, best) << seconds;
+        EXPECT_EQ(Inventory::berrys - berries, newBest ? Challenge().BeatHighscoreReward : 0) << seconds;
+
+        Play(
+            fmt::format("until panel.EORChallenge == 1 within 3\nwait 2\nexpect active.Titles/Won == {:d}\n"
+                        "expect active.NewBest == {:d}\nexpect text.Result == {}",
+                        won, newBest, result));
+    }
+    EXPECT_EQ(sent.CountOf("missionCompleted"), 2);
+    EXPECT_EQ(sent.Last("missionCompleted")["personalBest"].Int(), 45);
 }
 
 TEST_F(RunController, LeavingATimeTrialPaysNothingAndIsNoWin) {

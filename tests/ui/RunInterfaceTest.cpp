@@ -12,7 +12,6 @@
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
 #include "runner/run/GameLogic.h"
-#include "support/AnalyticsRecorder.h"
 #include "ui/endofround/EOR.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hud/ComboUI.h"
@@ -306,41 +305,6 @@ TEST_F(RunInterface, ATimeTrialsClockShakesInItsLastSecondsAndReddensAtTheGoal) 
         EXPECT_EQ(time->Get<Label>()->colour, (Color{1, 0, 0, 1})) << seconds;
     }
     EXPECT_EQ(time->Get<Label>()->Text(), "61" + LocManager::instance->Get(LocIDs::S_seconds));
-}
-
-TEST_F(RunInterface, ATimeTrialsEndKeepsOnlyAWholeSecondBetterBest) {
-    StartRun();
-    const auto trial =
-        std::ranges::find(ChallengesStats::stats, ChallengeType::TimeTrial, &ChallengesStat::ChallengeType);
-    ASSERT_NE(trial, ChallengesStats::stats.end());
-    trial->Goals = 60;
-    Global::CurrentChallengeInfo = &*trial;
-    Global::ChallengeMode = true;
-    AnalyticsRecorder sent;
-    const struct {
-        float seconds;
-        bool alive;
-        const char *won, *newBest, *result;
-        float best;
-    } cases[] = {
-        {45.5f, true, "1", "1", "45.50", 45},
-        {45.9f, true, "1", "0", "45.90", 45},
-        {30, false, "0", "0", "30.00", 45},
-    };
-    for (const auto& [seconds, alive, won, newBest, result, best] : cases) {
-        MissionManager::instance->missionProgress = seconds;
-        Runner().SetCurrentState(alive ? CharacterState::Stopped : CharacterState::Dead);
-        GameLogic::instance->levelEndReason = alive ? LevelEndReason::EndOfTrack : LevelEndReason::Crash;
-        PanelManager::Instance->EnableScreen(PanelID::EORChallenge);
-        Play(
-            fmt::format("wait 2\nexpect active.Titles/Won == {}\nexpect active.NewBest == {}\nexpect text.Result == {}",
-                        won, newBest, result));
-        EXPECT_EQ(trial->BestScore, best) << seconds;
-        PanelManager::Instance->DisableScreen(PanelID::EORChallenge);
-        Play("until panel.EORChallenge == 0 within 1");
-    }
-    EXPECT_EQ(sent.CountOf("missionCompleted"), 2);
-    EXPECT_EQ(sent.Last("missionCompleted")["personalBest"].Int(), 45);
 }
 
 TEST_F(RunInterface, AVideoDoublesTheRoundsCoinsOnce) {

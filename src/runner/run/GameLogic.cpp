@@ -329,15 +329,19 @@ bool GameLogic::HasWonChallenge() const {
 }
 
 void GameLogic::PayChallenge() {
-    const ChallengesStat& challenge = *Global::CurrentChallengeInfo;
+    ChallengesStat& challenge = ChallengeRules::Current();
     const float progress = MissionManager::instance->GetCurrentObjectiveProgress(false);
-    if (HasWonChallenge()) {
+    challengeResult = {.won = HasWonChallenge()};
+    if (challengeResult.won) {
         for (int i = 0; i < Count(challenge.Rewards); ++i) {
             Inventory::AddCurrency(At(challenge.RewardTypes, i), challenge.Rewards[i]);
         }
-        if (ChallengeRules::BeatsBest(challenge, progress)) {
+        challengeResult.beatBest = ChallengeRules::BeatsBest(challenge, progress);
+        if (challengeResult.beatBest) {
             Inventory::AddCurrency(challenge.BeatHighscoreRewardType, challenge.BeatHighscoreReward);
         }
+        // Kept in the frame that pays, so that no bonus reaches the disk without the best that earned it.
+        ChallengeRules::RecordWin(challenge, progress);
     }
     Inventory::EndOfRound();
     Inventory::NewRound();

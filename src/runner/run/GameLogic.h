@@ -40,8 +40,12 @@ public:
     void OnGameFinishedNoContinue();
     void OnReachedEndOfTrack();
     void OnLeavingGameScene();
-    /// Only a challenge run that reached its finish line can be won: a restart or a quit pays nothing.
-    bool HasWonChallenge() const;
+    /// How a challenge run was judged when it was paid, which its end screen shows.
+    struct ChallengeResult {
+        bool won = false;
+        bool beatBest = false;  ///< The bonus for a new best was paid.
+    };
+    const ChallengeResult& SettledChallenge() const { return challengeResult; }
 
     Curve gravityTimeMultiplier;  ///< By seconds in the air.
     Curve cliffFallSpeed;         ///< The raft's speed, by seconds on the river.
@@ -88,6 +92,8 @@ private:
     Sequence WaterfallTransition();
 
     Sequence DelayedShowDeathPanel(PanelID panel, float waitTime);
+    /// Only a challenge run that reached its finish line can be won: a restart or a quit pays nothing.
+    bool HasWonChallenge() const;
     void PayChallenge();
     void UnlockTutorialHints();
     void ShowChallengeEnd();
@@ -104,6 +110,7 @@ private:
     bool isReady = false;
     bool isPaused = false;
     bool challengeIsSettled = false;
+    ChallengeResult challengeResult;
     bool cliffLaneChangeSafe = true;
     Ref<StampedeParent> stampedeParent;
     float lastLowMemoryTime = -std::numeric_limits<float>::infinity();

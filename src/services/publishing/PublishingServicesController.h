@@ -8,6 +8,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/core/Enums.h"
 
+struct ChestContent;
+
 /// How the game uses the publishing services: videos, interstitials, achievement reports, purchases and privacy.
 class PublishingServicesController final : public Component {
 public:
@@ -81,7 +83,7 @@ private:
     void SubscribeToPurchases();
     void PurchaseCompleteCallback(const std::string& itemId, bool isSuccess);
     void GrantPurchase(const std::string& key);
-    void FollowUpPurchase(const std::string& key);
+    void FollowUpPurchase(const std::string& key, const ChestContent& starterChest);
     void RestoreSuccessfulCallback();
     Sequence RestoreValuePacks();
 

@@ -80,10 +80,17 @@ void SendPurchaseEvent(const std::string& key, const Goods& goods) {
                                     Analytics::TransactionType::PURCHASE, "Store Purchase", received, spent);
 }
 
+bool IsStarterPack(const std::string& key) {
+    return key == ValuePacksStats::starterPackId;
+}
+
 void RecordPurchase(const std::string& key, const Goods& goods) {
-    if (key == ValuePacksStats::starterPackId) {
+    if (IsStarterPack(key)) {
         StoreManager::hasBoughtFPP = true;
         PlayerPrefsManager::SetInt(PlayerPrefInts::HasBoughtFPP, 1);
+    } else if (goods.isPack) {
+        StoreManager::dailyBought = true;
+        PlayerPrefsManager::SetInt(PlayerPrefInts::DailyBought, 1);
     }
     if (goods.isPack) {
         PlayerPrefsManager::SetInt(PlayerPrefIntsWithStringKeys::HasBoughtIAP, key, 1);
@@ -99,8 +106,10 @@ void ShowResult(PopupInfo popup, std::function<void()> onClosed) {
     PanelManager::Instance->popupController->PopupOrQueue(std::move(popup));
 }
 
-void OpenStarterChest() {
-    ChestManager::OpenChest(Rarity::Legendary, false, false);
+/// The chest was paid with the pack; this only opens it on screen.
+void ShowStarterChest(const ChestContent& chest) {
+    // Another chest may have been opened while the pop-up waited.
+    ChestManager::lastOpened = chest;
     RewardsManager::instance->fppChest = true;
     UIRewardsScreen::chestRarity = Rarity::Legendary;
     for (const PanelID from : {PanelID::Store, PanelID::Upgrade, PanelID::MainMenu, PanelID::Settings}) {
@@ -174,26 +183,26 @@ void PublishingServicesController::GrantPurchase(const std::string& key) {
     for (const auto& [currency, amount] : goods.rewards) {
         Inventory::AddCurrency(currency, amount);
     }
-    // Recorded before the save, so that the goods and the record of them reach the disk together.
+    if (IsStarterPack(key)) {
+        ChestManager::OpenChest(Rarity::Legendary, false, false);
+    }
+    // All that was bought is owned and recorded before the save, so that the payment, the goods and the record of
+    // them reach the disk in one frame, whatever becomes of the pop-up, which only shows them.
     RecordPurchase(key, goods);
     Inventory::SaveInventoryState();
 
     PopupInfo popup =
         PopupInfo::Message(LocIDs::Purchase_Success_Title, LocIDs::Purchase_Succes_Desc, PopupIDs::PurchaseSuccessful);
     popup.messageSubstrings = {LocManager::instance->Get(goods.title)};
-    ShowResult(std::move(popup), [this, key] { FollowUpPurchase(key); });
+    ShowResult(std::move(popup), [this, key, chest = ChestManager::lastOpened] { FollowUpPurchase(key, chest); });
 }
 
-void PublishingServicesController::FollowUpPurchase(const std::string& key) {
+void PublishingServicesController::FollowUpPurchase(const std::string& key, const ChestContent& starterChest) {
     OnCallPurchaseSuccessful();
-    if (key == ValuePacksStats::starterPackId) {
-        OpenStarterChest();
-    } else if (GoodsOf(key).isPack) {
-        StoreManager::dailyBought = true;
-        PlayerPrefsManager::SetInt(PlayerPrefInts::DailyBought, 1, true);
-        if (UIStoreScreen::instance) {
-            UIStoreScreen::instance->Refresh();
-        }
+    if (IsStarterPack(key)) {
+        ShowStarterChest(starterChest);
+    } else if (GoodsOf(key).isPack && UIStoreScreen::instance) {
+        UIStoreScreen::instance->Refresh();
     }
 }
 

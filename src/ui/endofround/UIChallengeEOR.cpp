@@ -65,7 +65,7 @@ void UIChallengeEOR::OnEnable() {
     ChallengesStat& challenge = ChallengeRules::Current();
     challenge.Load();
     score = MissionManager::instance->GetCurrentObjectiveProgress(false);
-    won = GameLogic::instance->HasWonChallenge();
+    won = GameLogic::instance->SettledChallenge().won;
 
     contentContainer->SetActive(false);
     successTitle->SetActive(won);
@@ -87,7 +87,7 @@ Sequence UIChallengeEOR::Present() {
 
 void UIChallengeEOR::ShowStatistics() {
     const ChallengesStat& challenge = ChallengeRules::Current();
-    const bool beatBest = won && ChallengeRules::BeatsBest(challenge, score);
+    const bool beatBest = GameLogic::instance->SettledChallenge().beatBest;
     bodyContainer->SetActive(true);
     homeButton->SetActive(true);
     ShowRetry();
@@ -95,7 +95,7 @@ void UIChallengeEOR::ShowStatistics() {
     newBest->SetActive(beatBest);
     newBestScore->SetText(fmt::format("{:.2f}", score));
     tickIcon->SetActive(won);
-    RecordResult();
+    ReportResult();
 
     goalLoc->SetSubstituteStrings({std::to_string(challenge.Goals)}, false);
     goalLoc->SetCSVLineNo(challenge.Description);
@@ -111,10 +111,9 @@ void UIChallengeEOR::ShowRetry() {
     }
 }
 
-void UIChallengeEOR::RecordResult() {
-    ChallengesStat& challenge = ChallengeRules::Current();
+void UIChallengeEOR::ReportResult() {
+    const ChallengesStat& challenge = ChallengeRules::Current();
     if (won) {
-        ChallengeRules::RecordWin(challenge, score);
         AnalyticsManager::SendMissionCompletedEvent(RoundToInt(challenge.BestScore));
     } else {
         Inventory::UpdateDisplay();

@@ -36,7 +36,7 @@ private:
     Sequence Present();
     void ShowStatistics();
     void ShowRetry();
-    void RecordResult();
+    void ReportResult();
     void ShowRewards(bool beatBest);
 
     Ref<Animator> animController;

@@ -1,6 +1,7 @@
 #include "engine/platform/Store.h"
 #include "foundation/data/ValuePacksStats.h"
 #include "frontend/chests/UIRewardsScreen.h"
+#include "progression/chests/ChestManager.h"
 #include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -33,6 +34,9 @@ protected:
         StartPurchase("starterpack");
         Play("press PopupsManager.OnIAPPopupSuccessButtonPress");
         AwaitResult();
+        // The chest is the player's, and stored, before its pop-up is closed; opening it only shows it.
+        const int coins = PackCoins("StarterPack") + ChestManager::lastOpened.amounts[ToInt(Currency::Coin)];
+        EXPECT_EQ(Store::GetInt("Coins"), coins);
         Dismiss(dismissal);
         Play("expect panel.RewardUnlock == 1");
         EXPECT_EQ(UIRewardsScreen::chestRarity, Rarity::Legendary);
@@ -41,6 +45,7 @@ protected:
             Play("wait 0.7\n touch 0.5 0.1");
         }
         Play("expect panel.Store == 1");
+        EXPECT_EQ(Inventory::coins, coins);
     }
 
     static int PackCoins(const std::string& id) { return ValuePacksStats::statsById[id].RewardAmounts.front(); }
