@@ -6,7 +6,7 @@
 namespace {
 
 void Tell(Object& object, Vec3 offset) {
-    object.Notify([offset](Component& component) { component.OnWorldShifted(offset); });
+    object.Notify("OnWorldShifted", [offset](Component& component) { component.OnWorldShifted(offset); });
     for (Object* child : object.ChildView()) {
         Tell(*child, offset);
     }

@@ -85,6 +85,7 @@ protected:
 scene {}:
   index: 9
   children:
+    - {{use: LoadingOverlay}}
     - name: Canvas
       layer: UI
       Rect: {{}}

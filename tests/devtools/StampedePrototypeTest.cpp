@@ -82,6 +82,7 @@ children:
             spawners.push_back(scene->FindChild(fmt::format("{}Spawner", lane))->Get<HyenaSpawner>());
         }
         Step();
+        OrvinsKitManager::instance->StartGame();
     }
 
     void Press(Key key) {
@@ -140,6 +141,26 @@ TEST_F(StampedeScene, SwipesMoveBetweenThreeLanesWithLeftAtPlusX) {
     const Object& camera = *runner->Owner()->FindChild("CameraHolder");
     EXPECT_NEAR(camera.LocalPosition().x, 3, 0.05f);
     EXPECT_NEAR(runner->Owner()->FindChild("CameraHolder/Carrier")->Forward().x, 0, 0.001f) << "no tilt authored";
+}
+
+// S is also the keyboard's swipe down: the press that starts the scene must not slide as well, and later ones do.
+TEST_F(StampedeScene, StandsFrozenUntilSStartsItWithoutASlide) {
+    OrvinsKitManager::instance->HoldUntilStarted();
+    const float z = runner->Owner()->Position().z;
+    Press(Key::Down);
+    Pass(2);
+    EXPECT_EQ(runner->Owner()->Position().z, z);
+    EXPECT_FALSE(runner->IsSliding());
+    EXPECT_FALSE(spawners[0]->Loaded);
+
+    Press(Key::S);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(runner->Owner()->Position().z, z);
+    EXPECT_FALSE(runner->IsSliding());
+    Input::FeedKey(Key::S, true);
+    Step(2);
+    Input::FeedKey(Key::S, false);
+    EXPECT_TRUE(runner->IsSliding());
 }
 
 TEST_F(StampedeScene, ASlideLastsThreeQuartersOfAScaledSecondAndHoldsThePose) {

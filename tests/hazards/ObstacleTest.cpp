@@ -96,6 +96,34 @@ TEST_F(Obstacles, AnEnemyThatChargesOnlyAtTheBikeRunsAtTheRunner) {
     EXPECT_TRUE(Eventually([&] { return animator->IsInState("Running"); }, 3));
 }
 
+TEST_F(Obstacles, TheRacesHyenaRunsAtTheBikeWhereTheEndlessOneStandsItsGround) {
+    StartOnEmptyTrack();
+    Runner().GetOnBike(false);
+    const struct {
+        std::string_view kind;
+        bool charges;
+    } cases[] = {{"RaceHyena", true}, {"Hyena", false}};
+    for (const auto& [kind, charges] : cases) {
+        SCOPED_TRACE(kind);
+        const Ref<Obstacle> hyena = Put(kind, 16);
+        const Ref<Animator> animator = hyena->artContainer->GetInChildren<Animator>();
+        const float start = hyena->artContainer->Position().z;
+        float nearest = start;
+        bool ran = false;
+        ASSERT_TRUE(Eventually([&] {
+            if (hyena->state != ObstacleState::Alive) {
+                return true;
+            }
+            ran |= animator->IsInState("Running");
+            nearest = std::min(nearest, hyena->artContainer->Position().z);
+            return false;
+        }));
+        EXPECT_EQ(ran, charges);
+        EXPECT_EQ(start - nearest > 3, charges) << start - nearest << " units towards the bike";
+        EXPECT_FALSE(Dead());
+    }
+}
+
 class Unanswered : public Obstacles, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Unanswered, Kills) {

@@ -187,6 +187,30 @@ TEST_F(Movement, ACrashOffersAContinueThatRestartsBeyondTheWalls) {
     EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }), 2, 0.05);
 }
 
+// The runner comes back just past the boar, which sets off towards it only then, and so runs at the camera behind it.
+TEST_F(Movement, AReviveClearsTheEnemyThatCausedTheCrashOutOfTheCamerasWay) {
+    StartRun();
+    const Ref<Obstacle> boar = PlaceObstacle("Boar", 60);
+    SecondsUntil(Dead);
+    Runner().Revive();
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+    float inTheWay = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        if (!boar || !boar->artContainer->ActiveInScene()) {
+            continue;
+        }
+        const Vec2 eye = flat(ChaseCam::instance->CurrentCameraPosition());
+        const Vec2 sight = flat(Runner().artContainer->Position()) - eye;
+        const Vec2 toBoar = flat(boar->artContainer->Position()) - eye;
+        const float along = glm::dot(toBoar, sight) / glm::dot(sight, sight);
+        if (along > 0 && along < 1 && glm::length(toBoar - along * sight) < 1.5f) {
+            inTheWay += step;
+        }
+    }
+    EXPECT_EQ(inTheWay, 0);
+}
+
 TEST_F(Movement, AReviveAtAnUnsafeDeadEndEndsItsSearch) {
     StartRun();
     const Ref<Waypoint> last = NodeAhead(30);

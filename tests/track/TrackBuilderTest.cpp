@@ -190,6 +190,14 @@ TEST_F(TrackBuilder, ShowsANewPlayerTheCampWithoutChangingTheKitSet) {
     EXPECT_EQ(After(*Builder().currentPathKit), Builder().tutorialKit);
 }
 
+// As a level table's row with an empty kit-set cell reads.
+TEST_F(TrackBuilder, RunsTheEndlessKitsForALevelThatNamesNoKitSet) {
+    OpenHub();
+    StartRun([](LevelInfo& level) { level.levelTemplateName.clear(); });
+    EXPECT_EQ(Builder().pathKitSet->genericKits.size(), EndlessSet().genericKits.size());
+    EXPECT_EQ(Builder().pathKitSet->stampedeEscapeKits.size(), EndlessSet().stampedeEscapeKits.size());
+}
+
 TEST_F(TrackBuilder, RunsInTheMenusAreaAfterAChallengeElsewhere) {
     OpenHub();
     LoadManager::environmentToLoad = OTAManager::BundleTypes::desert;

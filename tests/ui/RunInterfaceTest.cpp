@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Rect.h"
 #include "engine/core/Time.h"
@@ -184,6 +185,20 @@ TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
     // The next run pays the first price again.
     Play("until active.EOR/Exit == 1\ntap RunAgain\nuntil runner.state == Running\nuntil panel.Pregame == 0");
     crash(10);
+}
+
+TEST_F(RunInterface, EveryOfferOpensOnItsWholeCountdown) {
+    StartRun("store Berrys 100");
+    const auto crash = [this] {
+        Runner().SetInvincible(0, InvincibilityState::NotInvincible);
+        Runner().Die();
+        Play("until panel.Continue == 1");
+    };
+    crash();
+    Play("wait 3.5\nexpect text.Heart/Seconds == 3\npress ContinuePanel.Continue true\nuntil panel.Continue == 0");
+    crash();
+    Play("expect text.Heart/Seconds == 6");
+    EXPECT_EQ(Object::Find("Countdown/Dial")->Get<Image>()->fillAmount, 1);
 }
 
 TEST_F(RunInterface, BerriesBoughtDuringTheOfferPayForTheRevive) {

@@ -4,10 +4,12 @@
 
 #include "bake/Bakery.h"
 #include "bake/Files.h"
+#include "bake/canvas/Svg.h"
 #include "bake/sheets/ContactSheet.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Snapshot.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +23,7 @@ struct Options {
     bool quiet = false;
     bool listUnused = false;
     std::vector<std::string> sheet;
+    std::vector<fs::path> icon;
 };
 
 /// Changes whenever the content or this program does.
@@ -39,7 +42,35 @@ void ShowProgress(size_t done, size_t total) {
     }
 }
 
+/// Draws a square picture at each size that desktops look for, as FOLDER/SIZExSIZE/apps/NAME.png.
+void DrawIcons(const fs::path& picture, const fs::path& folder) {
+    constexpr int sizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+    const std::string document = ReadFile(picture);
+    const float units = static_cast<float>(DrawSvg(document, 1).size.x);
+    for (const int size : sizes) {
+        const Raster raster = DrawSvg(document, static_cast<float>(size) / units);
+        // The raster is premultiplied and bottom row first; a file is neither.
+        Snapshot png(raster.size, Color::Clear());
+        for (int y = 0; y < raster.size.y; ++y) {
+            for (int x = 0; x < raster.size.x; ++x) {
+                const uint8_t* pixel = &raster.pixels[4 * (static_cast<size_t>(y) * raster.size.x + x)];
+                const float alpha = pixel[3] / 255.0f;
+                const Vec3 colour = alpha > 0 ? Vec3(pixel[0], pixel[1], pixel[2]) / (255.0f * alpha) : Vec3(0);
+                png.pixels[static_cast<size_t>(raster.size.y - 1 - y) * raster.size.x + x] =
+                    Color{colour.r, colour.g, colour.b, alpha};
+            }
+        }
+        const fs::path place = folder / fmt::format("{0}x{0}", size) / "apps";
+        fs::create_directories(place);
+        png.SavePng((place / picture.stem()).string() + ".png");
+    }
+}
+
 int Run(const Options& options) {
+    if (!options.icon.empty()) {
+        DrawIcons(options.icon[0], options.icon[1]);
+        return 0;
+    }
     const fs::path stampFile = options.out.string() + ".stamp";
     const std::string stamp = Stamp(options);
     const bool upToDate = fs::exists(options.out) && fs::exists(stampFile) && ReadFile(stampFile) == stamp;
@@ -99,6 +130,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--unused", options.listUnused, "List the component classes that no scene or template uses");
     app.add_option("--sheet", options.sheet, "NAME... OUT.png: draw a contact sheet of models, templates or clips")
         ->expected(2, 64);
+    app.add_option("--icon", options.icon, "PICTURE.svg FOLDER: draw the desktop icon at its usual sizes")->expected(2);
     CLI11_PARSE(app, argc, argv);
     return Run(options);
 } catch (const std::exception& error) {

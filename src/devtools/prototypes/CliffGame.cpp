@@ -64,11 +64,10 @@ void CliffGame::Describe(Schema<CliffGame>& schema) {
 }
 REGISTER_TYPE(CliffGame);
 
-// Frames are paced at 60 a second already. The scene runs at once: of the test scenes only the raft waits for the kit
-// manager's start.
+// Frames are paced at 60 a second already. The scene waits, frozen, for the kit manager to start it.
 void CliffGame::OnStart() {
     if (OrvinsKitManager::instance) {
-        OrvinsKitManager::instance->StopGame();
+        OrvinsKitManager::instance->HoldUntilStarted();
     }
 }
 
@@ -88,7 +87,7 @@ void CliffGame::OnFrame() {
 
 // The arrow keys count only in a frame in which the pointer handler has a gesture as well.
 void CliffGame::Controls() {
-    if (!PointerHandler::instance) {
+    if (!PointerHandler::instance || OrvinsKitManager::Holding()) {
         return;
     }
     const GestureTypes gesture = PointerHandler::instance->GetCurrentInput();

@@ -5,6 +5,7 @@
 #include "foundation/boot/LoadManager.h"
 #include "foundation/core/Global.h"
 #include "frontend/menu/MenuLogic.h"
+#include "runner/input/PointerHandler.h"
 #include "services/publishing/PublishingServices.h"
 
 void OrvinsKitManager::Describe(Schema<OrvinsKitManager>& schema) {
@@ -20,11 +21,32 @@ REGISTER_TYPE(OrvinsKitManager);
 
 void OrvinsKitManager::OnFrame() {
     if (Input::KeyPressed(Key::S)) {
+        if (held) {
+            Start(DropKeySwipe());
+        }
         StartGame();
     }
 }
 
+// S is also the keyboard's swipe down, which reaches the swipe handler a frame after the key, and must not make the
+// scene that it starts slide as well. Sequences run after every component's frame, so nothing has taken it by then.
+Sequence OrvinsKitManager::DropKeySwipe() {
+    droppingKeySwipe = true;
+    co_await NextFrame();
+    if (PointerHandler::instance) {
+        PointerHandler::instance->ConsumeInput();
+    }
+    droppingKeySwipe = false;
+}
+
+void OrvinsKitManager::HoldUntilStarted() {
+    held = true;
+    Time::SetScale(0);
+    time_goto_scale = 0;
+}
+
 void OrvinsKitManager::StartGame() {
+    held = false;
     if (startPanel) {
         startPanel->SetActive(false);
     }

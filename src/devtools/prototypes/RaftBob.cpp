@@ -118,9 +118,8 @@ REGISTER_TYPE(RaftBob);
 
 void RaftBob::OnStart() {
     // The scene waits, frozen, for the kit manager to start it. Frames are paced at 60 a second already.
-    Time::SetScale(0);
+    OrvinsKitManager::instance->HoldUntilStarted();
     myCurrentforward = worldDownward->Forward();
-    OrvinsKitManager::instance->time_goto_scale = 0;
     WaterDropTimer = HowLongWaterDrop;
 }
 
@@ -157,6 +156,9 @@ void RaftBob::OnFrame() {
 // ---- Steering
 
 void RaftBob::Controls() {
+    if (OrvinsKitManager::Holding()) {
+        return;
+    }
     PointerHandler& pointer = *PointerHandler::instance;
     currentGesture = pointer.GetCurrentInput();
     if (currentGesture == GestureTypes::None) {

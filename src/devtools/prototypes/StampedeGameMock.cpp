@@ -57,7 +57,7 @@ REGISTER_TYPE(StampedeCollider);
 
 void StampedeGameMock::OnStart() {
     // Frames are always paced at 60 a second, so there is no frame rate to ask for.
-    OrvinsKitManager::instance->time_goto_scale = 0;
+    OrvinsKitManager::instance->HoldUntilStarted();
     cameracarrierORigForward = cameraCarrier->Forward();
 }
 
@@ -104,6 +104,9 @@ void StampedeGameMock::FollowLane(float dt) {
 
 // The arrow keys count only in a frame that also brings a gesture.
 void StampedeGameMock::TakeGesture() {
+    if (OrvinsKitManager::Holding()) {
+        return;
+    }
     PointerHandler& pointer = *PointerHandler::instance;
     const GestureTypes gesture = pointer.GetCurrentInput();
     if (gesture == GestureTypes::None) {

@@ -33,7 +33,7 @@ void Animator::UpdateAll() {
     for (size_t i = 0; i < std::min(runningAnimators.size(), limit); ++i) {
         if (Animator* animator = runningAnimators[i]) {
             const float seconds = animator->clock == AnimClock::Scaled ? Time::Delta() : Time::RealDelta();
-            Guarded([&] { animator->Update(seconds); });
+            Guarded(*animator, "Update", [&] { animator->Update(seconds); });
         }
     }
 }

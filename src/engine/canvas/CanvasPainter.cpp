@@ -89,7 +89,7 @@ void CanvasPainter::PaintComponents(Object& object, const Area& area) {
             continue;
         }
         if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->colour.a >= faintest) {
-            Guarded([&] { graphic->Paint(*this, area); });
+            Guarded(*graphic, "Paint", [&] { graphic->Paint(*this, area); });
         } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
             list->AddRenderer(*renderer);
         }

@@ -13,6 +13,24 @@ constexpr float dragThresholdShare = 0.02f;  // Of the screen's width.
 
 using Handler = void (PointerListener::*)(const PointerEvent&);
 
+/// For an error report.
+std::string_view NameOf(Handler handler) {
+    const std::pair<Handler, std::string_view> names[] = {{&PointerListener::OnPointerEnter, "OnPointerEnter"},
+                                                          {&PointerListener::OnPointerExit, "OnPointerExit"},
+                                                          {&PointerListener::OnPointerDown, "OnPointerDown"},
+                                                          {&PointerListener::OnPointerUp, "OnPointerUp"},
+                                                          {&PointerListener::OnPointerClick, "OnPointerClick"},
+                                                          {&PointerListener::OnDragBegin, "OnDragBegin"},
+                                                          {&PointerListener::OnDrag, "OnDrag"},
+                                                          {&PointerListener::OnDragEnd, "OnDragEnd"}};
+    for (const auto& [known, name] : names) {
+        if (known == handler) {
+            return name;
+        }
+    }
+    return "a pointer callback";
+}
+
 Ref<Object> NearestDraggable(Ref<Object> object) {
     for (; object; object = object->Parent()) {
         for (const Component* component : object->Components()) {
@@ -95,7 +113,7 @@ private:
         if (!object) {
             return;
         }
-        object->Notify([&](Component& component) {
+        object->Notify(NameOf(handler), [&](Component& component) {
             auto* listener = dynamic_cast<PointerListener*>(&component);
             if (listener && (component.IsRunning() || search == Search::All) && listener->TakesPress(fromKeyboard)) {
                 (listener->*handler)(event);
@@ -112,7 +130,7 @@ std::map<int, Press> presses;
 
 void TurnWheel(float notches) {
     if (const Ref<Object> target = NearestDraggable(CanvasQueries::HitAt(Input::PointerPosition()))) {
-        target->Notify([notches](Component& component) {
+        target->Notify("OnWheel", [notches](Component& component) {
             if (auto* listener = dynamic_cast<PointerListener*>(&component)) {
                 listener->OnWheel(notches);
             }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 /// What game and engine code throw. The engine logs it and ends only the callback or sequence that raised it.
@@ -43,8 +44,8 @@ bool Contains(const List& list, const Item& item) {
     return false;
 }
 
-/// Logs an error that was raised and caught.
-void ReportRaised(const std::exception& error);
+/// Logs an error that was raised and caught, and `where` it ended something when that is known.
+void ReportRaised(const std::exception& error, std::string_view where = {});
 
 /// Runs `action`; an error that it raises is logged and goes no further.
 template <class Action>
@@ -53,5 +54,15 @@ void Guarded(Action&& action) {
         action();
     } catch (const std::exception& error) {
         ReportRaised(error);
+    }
+}
+
+/// The same, and the log says what `action` was as `where()` names it. That text is made only for an error.
+template <class Action, class Where>
+void Guarded(Action&& action, Where&& where) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ReportRaised(error, where());
     }
 }

@@ -111,12 +111,12 @@ void CollisionWorld::FindContacts(const Body& body) {
 void CollisionWorld::QueueReports() {
     for (const Contact& contact : contacts) {
         if (!std::ranges::binary_search(nextContacts, contact)) {
-            reports.push_back({contact, &Component::OnTriggerExit});
+            reports.push_back({contact, &Component::OnTriggerExit, "OnTriggerExit"});
         }
     }
     for (const Contact& contact : nextContacts) {
         if (!std::ranges::binary_search(contacts, contact)) {
-            reports.push_back({contact, &Component::OnTriggerEnter});
+            reports.push_back({contact, &Component::OnTriggerEnter, "OnTriggerEnter"});
         }
     }
 }
@@ -130,7 +130,7 @@ void CollisionWorld::Deliver(Report report) {
     const Ref<Collider> newer = bodies[report.contact.newer].collider;
     for (const auto& sides : {std::pair(older, newer), std::pair(newer, older)}) {
         if (sides.first && sides.first->Owner()->ActiveInScene()) {
-            sides.first->Owner()->Notify([&](Component& component) {
+            sides.first->Owner()->Notify(report.call, [&](Component& component) {
                 if (sides.second) {
                     (component.*report.callback)(*sides.second);
                 }

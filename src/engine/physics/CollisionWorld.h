@@ -58,6 +58,7 @@ private:
     struct Report {
         Contact contact;
         void (Component::*callback)(Collider&);
+        std::string_view call;  ///< The callback's name, for an error report.
     };
 
     void Sync();

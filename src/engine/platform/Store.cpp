@@ -87,6 +87,7 @@ void Store::Open(const std::string& folder) {
 }
 
 void Store::Commit() {
+    committing.Raise();
     const bool durable = std::exchange(flushAsked, false);
     if (changed.empty() || (!durable && --commitsUntilRetry > 0)) {
         return;

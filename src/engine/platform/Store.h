@@ -37,4 +37,6 @@ public:
     static inline Event<> notSaving;
     /// Raised by `Commit` just before it writes to disk, with `All` as it is about to be written.
     static inline Event<> writing;
+    /// Raised by `Commit` before it looks for changes: the last moment to add writes to this frame's transaction.
+    static inline Event<> committing;
 };

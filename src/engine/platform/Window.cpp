@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include "engine/GameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Store.h"
 
 namespace {
 
@@ -66,12 +68,28 @@ Window::Window(const std::string& title, IVec2 size) {
         throw Error("This display does not offer OpenGL ES 3 ({}).", SDL_GetError());
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    if (Store::GetInt(fullScreenKey) == 1) {
+        SetFullScreen(true);
+    }
     RefreshSize();
 }
 
 Window::~Window() {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::FullScreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("The window could not change to {}: {}", on ? "full screen" : "a window", SDL_GetError());
+        return;
+    }
+    Store::SetInt(fullScreenKey, on ? 1 : 0);
+    RefreshSize();
 }
 
 void Window::SetTitle(const std::string& title) {
@@ -95,6 +113,9 @@ void Window::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+                    SetFullScreen(!FullScreen());
+                }
                 if (const std::optional<Key> key = KeyOf(event.key.keysym.scancode)) {
                     Input::FeedKey(*key, event.type == SDL_KEYDOWN);
                 }

@@ -9,7 +9,7 @@ void DrawQueue::Gather(const Renderer& renderer, const Bounds& bounds) {
     source = &renderer;
     const Vec3 toCentre = bounds.Centre() - view->eye;
     sourceDistance = view->orthographic ? glm::dot(toCentre, view->rotation * Axis::forward) : glm::length(toCentre);
-    Guarded([&] { renderer.Submit(*this); });
+    Guarded(renderer, "Submit", [&] { renderer.Submit(*this); });
 }
 
 void DrawQueue::Add(const Mesh& mesh, int part, const Material& material, const Mat4& matrix, Color tint) {

@@ -60,8 +60,9 @@ void Renderer::UpdateVisibility() {
 
 void Renderer::SetSeen(bool value) {
     if (std::exchange(seen, value) != value) {
-        Owner()->Notify(
-            [value](Component& listener) { value ? listener.OnBecameVisible() : listener.OnBecameInvisible(); });
+        Owner()->Notify(value ? "OnBecameVisible" : "OnBecameInvisible", [value](Component& listener) {
+            value ? listener.OnBecameVisible() : listener.OnBecameInvisible();
+        });
     }
 }
 

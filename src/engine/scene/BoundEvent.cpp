@@ -24,6 +24,16 @@ struct CallText {
     std::string path, type, method, argument;
 };
 
+/// For an error report: the method, and what it was called on.
+std::string Whereabouts(const BoundEvent::Binding& binding) {
+    if (const Ref<Component> component = binding.target.As<Component>()) {
+        return component->Whereabouts(binding.method->name);
+    }
+    const Ref<Object> object = binding.target.As<Object>();
+    return fmt::format("{}.{} on {}", binding.type->name, binding.method->name,
+                       object ? object->Path().substr(1) : "what it was bound to");
+}
+
 Value Placed(Value value, const Value& authored) {
     value.origin = authored.origin;
     return value;
@@ -64,9 +74,12 @@ BoundEvent::Binding Bind(const Value& authored, const Loader& loader) {
 void BoundEvent::Raise(const Value& offered) const {
     for (const Binding& binding : bindings) {
         if (binding.target) {
-            Guarded([&] {
-                binding.method->call(*binding.target, binding.argument.Given() ? binding.argument : Argument{offered});
-            });
+            Guarded(
+                [&] {
+                    binding.method->call(*binding.target,
+                                         binding.argument.Given() ? binding.argument : Argument{offered});
+                },
+                [&] { return Whereabouts(binding); });
         }
     }
     listeners.Raise();
@@ -96,7 +109,7 @@ void BoundEvent::Remap() {
 
 bool CallByName(Object& object, std::string_view method, const Argument& argument) {
     bool called = false;
-    object.Notify([&](Component& component) {
+    object.Notify(method, [&](Component& component) {
         const TypeInfo* type = component.Type();
         if (const MethodInfo* found = type ? type->FindMethod(method, argument.Given()) : nullptr) {
             called = true;

@@ -27,12 +27,12 @@ void Component::DestroyComponent() {
     Lifecycle::Doom(*this);
 }
 
-SequenceHandle Component::Start(Sequence sequence) {
-    return Scheduler::Start(*this, std::move(sequence));
+SequenceHandle Component::Start(Sequence sequence, std::source_location from) {
+    return Scheduler::Start(*this, std::move(sequence), from.function_name());
 }
 
-SequenceHandle Component::After(Wait wait, std::function<void()> action) {
-    return Start(WaitThen(std::move(wait), std::move(action)));
+SequenceHandle Component::After(Wait wait, std::function<void()> action, std::source_location from) {
+    return Start(WaitThen(std::move(wait), std::move(action)), from);
 }
 
 void Component::StopAllSequences() {
@@ -44,6 +44,14 @@ const TypeInfo* Component::Type() const {
         type = TypeInfo::Find(typeid(*this));
     }
     return type;
+}
+
+std::string Component::Whereabouts(std::string_view call) const {
+    // Reached while an error is being reported, so it tests what may already be gone instead of raising.
+    const Ref<Object> object(owner);
+    const std::string path = object ? object->Path().substr(1) : "a destroyed object";
+    const std::string className = Type() ? Type()->name : TypeInfo::NameOf(typeid(*this));
+    return call.empty() ? fmt::format("{} on {}", className, path) : fmt::format("{}.{} on {}", className, call, path);
 }
 
 void Component::OnFixedStep() {

@@ -31,9 +31,11 @@ public:
     void DestroyComponent();
 
     /// Runs the sequence up to its first wait. It ends when the object is switched off or this component destroyed.
-    SequenceHandle Start(Sequence sequence);
+    /// `from`, where it is started, names it in an error report.
+    SequenceHandle Start(Sequence sequence, std::source_location from = std::source_location::current());
     /// Starts a sequence that waits, then acts: `After(Seconds(2), [this] { ... })`.
-    SequenceHandle After(Wait wait, std::function<void()> action);
+    SequenceHandle After(Wait wait, std::function<void()> action,
+                         std::source_location from = std::source_location::current());
     void StopAllSequences();
 
     template <class T>
@@ -43,6 +45,10 @@ public:
 
     /// Its fields and methods; null for a class that is not registered.
     const TypeInfo* Type() const;
+
+    /// Names `call`, a callback or method of this component, for an error report: "Row.OnEnable on Hub/Store/Row 3",
+    /// or the component alone when `call` is empty.
+    std::string Whereabouts(std::string_view call) const;
 
     // Sent by the engine's other modules to every component of an object, disabled ones included.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -106,6 +112,12 @@ private:
     bool started = false;
     bool doomed = false;
 };
+
+/// Runs `action`, which is `call` of `component`; an error that it raises is logged with both and goes no further.
+template <class Action>
+void Guarded(const Component& component, std::string_view call, Action&& action) {
+    Guarded(std::forward<Action>(action), [&] { return component.Whereabouts(call); });
+}
 
 template <class T>
 T* Object::Cast(Component* component) {

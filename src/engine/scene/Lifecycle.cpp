@@ -20,10 +20,10 @@ std::vector<Ref<Component>> doomedComponents;
 std::vector<std::unique_ptr<Entity>> graveyard;
 
 template <class Action>
-void ForEachCreated(Action action) {
+void ForEachCreated(std::string_view call, Action action) {
     for (const Ref<Component> component : Object::FindAll<Component>()) {
         if (component && component->WasCreated()) {
-            Guarded([&] { action(*component); });
+            Guarded(*component, call, [&] { action(*component); });
         }
     }
 }
@@ -76,7 +76,7 @@ void Lifecycle::Refresh(Component& component) {
 
 void Lifecycle::Create(Component& component) {
     if (!std::exchange(component.created, true)) {
-        Guarded([&] { component.OnCreate(); });
+        Guarded(component, "OnCreate", [&] { component.OnCreate(); });
     }
 }
 
@@ -89,7 +89,7 @@ void Lifecycle::Enable(Component& component) {
     } else if (!std::exchange(component.startQueued, true)) {
         awaitingStart.emplace_back(component);
     }
-    Guarded([&] { component.OnEnable(); });
+    Guarded(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& component) {
@@ -99,7 +99,7 @@ void Lifecycle::Disable(Component& component) {
     for (int phase = 0; phase < Component::phaseCount; ++phase) {
         Unschedule(component, phase);
     }
-    Guarded([&] { component.OnDisable(); });
+    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void Lifecycle::Schedule(Component& component) {
@@ -126,18 +126,18 @@ void Lifecycle::RunStarts() {
         component->startQueued = false;
         if (component->running && !component->owner->doomed && !std::exchange(component->started, true)) {
             Schedule(*component);
-            Guarded([&] { component->OnStart(); });
+            Guarded(*component, "OnStart", [&] { component->OnStart(); });
         }
     }
     awaitingStart.clear();
 }
 
-void Lifecycle::RunPhase(int phase, void (Component::*callback)()) {
+void Lifecycle::RunPhase(int phase, void (Component::*callback)(), std::string_view call) {
     RunStarts();
     std::vector<Component*>& list = phaseLists[phase];
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         if (Component* component = list[i]) {
-            Guarded([&] { (component->*callback)(); });
+            Guarded(*component, call, [&] { (component->*callback)(); });
             if (!component->usesPhase[phase]) {
                 Unschedule(*component, phase);
             }
@@ -151,15 +151,15 @@ void Lifecycle::RunPhase(int phase, void (Component::*callback)()) {
 }
 
 void Lifecycle::RunFixedStep() {
-    RunPhase(Component::fixedPhase, &Component::OnFixedStep);
+    RunPhase(Component::fixedPhase, &Component::OnFixedStep, "OnFixedStep");
 }
 
 void Lifecycle::RunFrame() {
-    RunPhase(Component::framePhase, &Component::OnFrame);
+    RunPhase(Component::framePhase, &Component::OnFrame, "OnFrame");
 }
 
 void Lifecycle::RunLateFrame() {
-    RunPhase(Component::latePhase, &Component::OnLateFrame);
+    RunPhase(Component::latePhase, &Component::OnLateFrame, "OnLateFrame");
 }
 
 void Lifecycle::Doom(Object& object, double gameTime) {
@@ -192,7 +192,7 @@ void Lifecycle::Destroy(Component& component) {
     Disable(component);
     std::erase(component.owner->components, &component);
     if (component.created) {
-        Guarded([&] { component.OnDestroy(); });
+        Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
     component.Expire();
     graveyard.emplace_back(&component);
@@ -215,7 +215,7 @@ void Lifecycle::Destroy(std::span<Object* const> requested) {
     for (Component* component : components) {
         Disable(*component);
         if (std::exchange(component->created, false)) {
-            Guarded([&] { component->OnDestroy(); });
+            Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
     }
     for (Object* object : objects) {
@@ -259,13 +259,13 @@ void Lifecycle::ClearScene(Survivors survivors) {
 }
 
 void Lifecycle::SendFocus(bool focused) {
-    ForEachCreated([focused](Component& component) { component.OnApplicationFocus(focused); });
+    ForEachCreated("OnApplicationFocus", [focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void Lifecycle::SendPause(bool paused) {
-    ForEachCreated([paused](Component& component) { component.OnApplicationPause(paused); });
+    ForEachCreated("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Lifecycle::SendQuit() {
-    ForEachCreated([](Component& component) { component.OnApplicationQuit(); });
+    ForEachCreated("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
 }

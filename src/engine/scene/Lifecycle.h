@@ -39,7 +39,7 @@ private:
     static void Disable(Component& component);
     static void Schedule(Component& component);
     static void Unschedule(Component& component, int phase);
-    static void RunPhase(int phase, void (Component::*callback)());
+    static void RunPhase(int phase, void (Component::*callback)(), std::string_view call);
     static void Destroy(Component& component);
     static void Expire(Object& object);
 };

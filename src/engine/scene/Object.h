@@ -127,11 +127,12 @@ public:
     }
     Component& Add(std::unique_ptr<Component> component);
 
-    /// Calls `action(component)` on each component, disabled ones included. An error ends only that call.
+    /// Calls `action(component)` on each component, disabled ones included. An error ends only that call, and is
+    /// logged as one of the component's `call`.
     template <class Action>
-    void Notify(Action&& action) {
+    void Notify(std::string_view call, Action&& action) {
         for (size_t i = 0; i < components.size(); ++i) {
-            Guarded([&] { action(*components[i]); });
+            Guarded(*components[i], call, [&] { action(*components[i]); });
         }
     }
 

@@ -5,7 +5,8 @@
 /// Resumes the running sequences, in the order in which they were started. Only the engine talks to it.
 class Scheduler {
 public:
-    static SequenceHandle Start(Component& owner, Sequence sequence);
+    /// `startedIn` is the name of the function that starts it.
+    static SequenceHandle Start(Component& owner, Sequence sequence, const char* startedIn);
     static void StopAll(const Component& owner);
     static void Clear();
 

@@ -8,8 +8,11 @@
 /// A started sequence, with the sequences nested in it and what the innermost one waits for.
 class Routine final : public Entity {
 public:
-    Routine(Component& component, Sequence sequence)
-        : owner(component), deactivations(component.owner->deactivations), root(std::move(sequence)) {
+    Routine(Component& component, Sequence sequence, const char* startedIn)
+        : owner(component),
+          deactivations(component.owner->deactivations),
+          root(std::move(sequence)),
+          startedIn(startedIn) {
         root.coroutine.promise().routine = this;
         innermost = root.coroutine;
     }
@@ -20,6 +23,7 @@ public:
 
     void Suspend(Sequence::Coroutine waiting, Wait newWait) {
         innermost = waiting;
+        waitingIn = waiting.promise().function;
         wait = std::move(newWait);
         waitPass = pass;
         waitFrame = Time::Frame();
@@ -38,7 +42,7 @@ public:
             }
         } catch (const std::exception& error) {
             ended = true;
-            ReportRaised(error);
+            ReportRaised(error, Whereabouts());
         }
     }
 
@@ -46,7 +50,7 @@ public:
         innermost.resume();
         if (root.coroutine.done()) {
             ended = true;
-            Guarded([this] { root.await_resume(); });
+            Guarded([this] { root.await_resume(); }, [this] { return Whereabouts(); });
         }
     }
 
@@ -54,6 +58,26 @@ public:
     static inline uint64_t pass = 0;
 
 private:
+    /// "the sequence Glint::Flash, started in Glint::OnEnable, of Glint on Hub/Runner".
+    std::string Whereabouts() const {
+        const std::string component = owner ? owner->Whereabouts({}) : "a destroyed component";
+        const std::string started = FunctionName(startedIn);
+        return waitingIn
+                   ? fmt::format("the sequence {}, started in {}, of {}", FunctionName(waitingIn), started, component)
+                   : fmt::format("a sequence started in {}, of {}", started, component);
+    }
+
+    /// "Glint::Flash" of "Sequence Glint::Flash(float)".
+    static std::string FunctionName(std::string_view signature) {
+        constexpr std::string_view anonymous = "(anonymous namespace)::";
+        std::string name(signature);
+        for (size_t found; (found = name.find(anonymous)) != std::string::npos;) {
+            name.erase(found, anonymous.size());
+        }
+        name.resize(std::min(name.find('('), name.size()));
+        return name.substr(name.rfind(' ') + 1);
+    }
+
     bool IsDue(Wait::Kind phase) const {
         constexpr double rounding = 1e-6;
         const int64_t framesWaited = Time::Frame() - waitFrame;
@@ -77,6 +101,8 @@ private:
     uint64_t waitPass = 0;
     int64_t waitFrame = 0;
     bool ended = false;
+    const char* startedIn;
+    const char* waitingIn = nullptr;  ///< The function that waits now; none before the first wait.
 };
 
 namespace {
@@ -94,13 +120,13 @@ void RunPass(Wait::Kind phase) {
 
 }  // namespace
 
-SequenceHandle Scheduler::Start(Component& owner, Sequence sequence) {
+SequenceHandle Scheduler::Start(Component& owner, Sequence sequence, const char* startedIn) {
     const Ref<Object> object = owner.Owner();
     if (!object || !object->ActiveInScene()) {
         Log::Warning("A sequence was not started because '{}' is inactive", object ? object->Path() : "its object");
         return {};
     }
-    Routine& routine = *routines.emplace_back(std::make_unique<Routine>(owner, std::move(sequence)));
+    Routine& routine = *routines.emplace_back(std::make_unique<Routine>(owner, std::move(sequence), startedIn));
     SequenceHandle handle;
     handle.routine = routine;
     routine.Resume();

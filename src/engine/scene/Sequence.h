@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -28,7 +29,15 @@ public:
         void return_void() const {}
         void unhandled_exception() { error = std::current_exception(); }
 
+        /// Notes which function waits, to name it if the wait ends in an error.
+        template <class Awaited>
+        Awaited&& await_transform(Awaited&& awaited, std::source_location at = std::source_location::current()) {
+            function = at.function_name();
+            return std::forward<Awaited>(awaited);
+        }
+
         Routine* routine = nullptr;
+        const char* function = "";
         std::coroutine_handle<> caller = std::noop_coroutine();
         std::exception_ptr error;
     };

@@ -17,10 +17,13 @@ Ref<T> LoadSettings(std::string_view path) {
     return settings;
 }
 
+PlayerPrefInts CostumeKey(CharacterType character) {
+    return static_cast<PlayerPrefInts>(ToInt(PlayerPrefInts::DravikCostume) + ToInt(character));
+}
+
 void DressCharacters() {
     for (const CharacterType character : EnumValues<CharacterType>()) {
-        const auto key = static_cast<PlayerPrefInts>(ToInt(PlayerPrefInts::DravikCostume) + ToInt(character));
-        const int stored = PlayerPrefsManager::GetInt(key);
+        const int stored = PlayerPrefsManager::GetInt(CostumeKey(character));
         const int costume = stored >= 0 && stored < Count(Global::itemSettings->GetItemSet(character)) ? stored : 0;
         At(Global::costumes, character) = costume;
         At(Global::currentCostumeLevels, character) = Global::itemSettings->GetCostumeLevels(character, costume);
@@ -28,6 +31,11 @@ void DressCharacters() {
 }
 
 }  // namespace
+
+void Global::WearCostume(CharacterType character, int costume) {
+    At(costumes, character) = costume;
+    PlayerPrefsManager::SetInt(CostumeKey(character), costume);
+}
 
 void Global::Init() {
     dontShowAds = PlayerPrefsManager::GetInt(PlayerPrefInts::HasBoughtIAP) == 1;

@@ -20,6 +20,8 @@ class Global {
 public:
     /// Needs the stored settings loaded.
     static void Init();
+    /// Puts the costume on, in memory and in the stored settings.
+    static void WearCostume(CharacterType character, int costume);
 
     static constexpr int physicsFrameRate = 60;
     static constexpr float minLoadDist = 481;  ///< Track kept built ahead of the runner.

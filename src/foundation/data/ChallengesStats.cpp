@@ -18,6 +18,8 @@ namespace {
 constexpr uint64_t localDateBit = uint64_t{1} << 63;
 constexpr uint64_t ticksMask = (uint64_t{1} << 62) - 1;
 constexpr int halfBits = 32;
+/// Far more than anyone plays, and far enough from the largest integer to count on from a damaged save.
+constexpr int maxAttempts = 1'000'000;
 
 uint64_t PackDate(DateTime date) {
     return date == DateTime() ? 0 : static_cast<uint64_t>((date - Device::facts.utcOffset).Ticks()) | localDateBit;
@@ -69,7 +71,7 @@ void ChallengesStat::Load() {
     WasLastWaitSkipped = PlayerPrefsManager::GetInt(ChallengeLastWaitSkipped, suffix) == 1;
     LastWaitSkippedCurrency =
         static_cast<Currency>(PlayerPrefsManager::GetInt(ChallengeLastWaitSkippedCurrency, suffix));
-    Attempts = PlayerPrefsManager::GetInt(ChallengeAttempts, suffix);
+    Attempts = Clamp(PlayerPrefsManager::GetInt(ChallengeAttempts, suffix), 0, maxAttempts);
     HasSeenChallenge = PlayerPrefsManager::GetInt(ChallengeHasSeen, suffix) == 1;
     readyToSendAnalyticsEvent = PlayerPrefsManager::GetInt(ChallengeReadyToSendEvent, suffix) == 1;
     HasSentMissionAvailableEvent = PlayerPrefsManager::GetInt(ChallengeHasSendMissionAvailable, suffix) == 1;

@@ -117,10 +117,6 @@ void GameDataManager::SaveProgress() const {
     if (!dataLoaded) {
         return;
     }
-    Inventory::SaveInventoryState();
-    ChestManager::SaveInfo();
-    if (MissionManager::instance) {
-        MissionManager::instance->SaveAchievements();
-    }
+    // The full write gathers the wallet, the chests and the missions from their owners.
     PlayerPrefsManager::SaveToPlayerPrefs();
 }

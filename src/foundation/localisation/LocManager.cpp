@@ -137,6 +137,6 @@ const LocManager::FontOverride* LocManager::GetOverrideFont() const {
 
 void LocManager::RefreshAllLocalizedText() {
     for (const Ref<UILocLabelBase>& label : Owner()->GetAllInChildren<UILocLabelBase>(Search::All)) {
-        Guarded([&] { label->Refresh(); });
+        Guarded(*label, "Refresh", [&] { label->Refresh(); });
     }
 }

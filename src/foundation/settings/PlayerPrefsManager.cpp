@@ -63,14 +63,16 @@ struct Choice {
 };
 constexpr std::array choices{Choice{PlayerPrefInts::CurrentCharacter, characterCount}};
 
-/// A damaged or edited save may hold any number. Within a billion either way the game can count on from any of them.
-int ReadInt(std::string_view key, int defaultValue = 0) {
-    constexpr int limit = 1'000'000'000;
-    return std::clamp(Store::GetInt(key, defaultValue), -limit, limit);
+void SaveIf(bool saveImmediately) {
+    PlayerPrefsManager::MarkChanged();
+    if (saveImmediately) {
+        PlayerPrefsManager::SaveToPlayerPrefs();
+    }
 }
 
-void SaveIf(bool saveImmediately) {
-    if (saveImmediately) {
+/// The end of a frame outside a run writes what changed in it, in the same transaction as the rest of its writes.
+void SaveChangesOfTheFrame() {
+    if (!PlayerPrefsManager::RunUnderWay()) {
         PlayerPrefsManager::SaveToPlayerPrefs();
     }
 }
@@ -80,7 +82,7 @@ void SaveIf(bool saveImmediately) {
 void PlayerPrefsManager::SetStatesFromPlayerPrefs() {
     MigrateOldKeys();
     for (const PlayerPrefInts key : EnumValues<PlayerPrefInts>()) {
-        intData[key] = ReadInt(EnumName(key));
+        intData[key] = Store::GetInt(EnumName(key));
     }
     for (const auto& [key, count] : choices) {
         if (intData[key] < 0 || intData[key] >= count) {
@@ -91,12 +93,24 @@ void PlayerPrefsManager::SetStatesFromPlayerPrefs() {
         stringData[key] = Store::GetString(EnumName(key));
     }
     initialised = true;
+    changed = false;
+    Store::committing.Unsubscribe(&intData);
+    Store::committing.Subscribe(&intData, [] {
+        if (changed) {
+            SaveChangesOfTheFrame();
+        }
+    });
 }
 
 void PlayerPrefsManager::SaveToPlayerPrefs() {
-    if (!initialised) {
+    // An owner that gathers with a saving setter would otherwise start the write again.
+    if (!initialised || saving) {
         return;
     }
+    saving = true;
+    gathering.Raise();
+    saving = false;
+    changed = false;
     for (const auto& [key, value] : intData) {
         Store::SetInt(EnumName(key), value);
     }
@@ -112,6 +126,8 @@ void PlayerPrefsManager::SaveToPlayerPrefs() {
 }
 
 void PlayerPrefsManager::ClearData() {
+    // The owners still hold the old progress; each puts its own in again once it has loaded afresh.
+    gathering.Clear();
     Store::DeleteAll();
     intStringKeyData.clear();
     floatStringKeyData.clear();
@@ -147,7 +163,7 @@ void PlayerPrefsManager::SetString(PlayerPrefStrings key, std::string_view value
 int PlayerPrefsManager::GetInt(PlayerPrefIntsWithStringKeys key, std::string_view keyEnd, int defaultValue) {
     const auto [entry, isNew] = intStringKeyData.try_emplace(KeyName(key, keyEnd));
     if (isNew) {
-        entry->second = ReadInt(entry->first, defaultValue);
+        entry->second = Store::GetInt(entry->first, defaultValue);
     }
     return entry->second;
 }

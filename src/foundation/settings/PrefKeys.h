@@ -18,7 +18,7 @@ NAMED_ENUM(PlayerPrefInts, DravikLvl, ZennaLvl, TobbetLvl, IlvaneLvl, DravikCost
            MenuFTUE_CloseMap, MenuFTUE_Perk1, MenuFTUE_Perk, MenuFTUE_Perk3, MenuFTUE_CostumeUpgrade1,
            MenuFTUE_CostumeUpgrade, MenuFTUE_SecondRunPlay, MenuFTUE_ChestUnlockButton, MenuFTUE_ChestOpenButton,
            MenuFTUE_ChestPress, MenuFTUE_CollectGold, MenuFTUE_CollectBerries, MenuFTUE_CollectMagnetTokens,
-           MenuFTUE_Challenges);
+           MenuFTUE_Challenges, BoughtMission);
 
 NAMED_ENUM(PlayerPrefStrings, DravikOwnedCostumes, ZennaOwnedCostumes, TobbetOwnedCostumes, IlvaneOwnedCostumes,
            JungleUpgrades, CityUpgrades, DesertUpgrades, SnowUpgrades, DailyRewardsCurrentDays,

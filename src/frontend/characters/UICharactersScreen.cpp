@@ -25,6 +25,7 @@
 #include "services/publishing/PublishingServicesController.h"
 #include "ui/framework/GlobalIcons.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/SuperButton.h"
 #include "ui/framework/UINotifier.h"
 
 using MenuHelpers::AreaName;
@@ -338,6 +339,8 @@ void UICharactersScreen::ShowUnownedCostume() {
     buyCostumeCost->SetText(std::to_string(costumePrice.cost));
     buyCostumeCostType->picture = At(Global::icons->currencyIcons, costumePrice.currencyType);
     buyCostumeCostTypeBack->picture = buyCostumeCostType->picture;
+    // A runner still caged shows the price it will ask, but sells nothing until rescued, as the line above it says.
+    buyButton->Get<SuperButton>()->SetInteractable(!ShownCharacterIsLocked());
     if (ShownCharacterIsLocked()) {
         MenuHelpers::ShowWithNames(*unlockRequirements, LocIDs::Costume_Unlock_Requirements_Buy,
                                    {CharacterName(currentChar)});
@@ -376,11 +379,9 @@ void UICharactersScreen::CostumePurchaseSuccessful() {
 }
 
 void UICharactersScreen::EquipShownCostume() {
-    At(Global::costumes, currentChar) = currentCostume;
+    Global::WearCostume(ShownCharacter(), currentCostume);
     At(Global::currentCostumeLevels, currentChar) =
         Global::itemSettings->GetCostumeLevels(ShownCharacter(), currentCostume);
-    const auto key = static_cast<PlayerPrefInts>(ToInt(PlayerPrefInts::DravikCostume) + currentChar);
-    PlayerPrefsManager::SetInt(key, currentCostume, false);
 }
 
 void UICharactersScreen::SelectCharacter() {

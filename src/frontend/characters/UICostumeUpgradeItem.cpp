@@ -168,7 +168,7 @@ void UICostumeUpgradeItem::RaiseLevel() {
         SendVideoEvent(RVEventType::rvWatched);
     }
     // Boosts are raised on the equipped costume, so this one is put on first.
-    At(Global::costumes, currentChar) = currentCostume;
+    Global::WearCostume(currentChar, currentCostume);
     UICharactersScreen::instance->ShowGain(ability, currentLevel, *costumeUpgradeButton->Owner());
     Global::itemSettings->LevelUpCostume(currentChar, ability);
     MissionManager::instance->AddObjectiveProgress(Achievements::UpgradeCostumes, 1, PanelID::Characters, false);

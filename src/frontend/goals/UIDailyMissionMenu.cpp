@@ -33,11 +33,7 @@ void UIDailyMissionMenu::SkipMission() {
 
 void UIDailyMissionMenu::MissionSkipSuccessful() {
     Inventory::SubtractCurrency(Currency::Gem, costToSkip);
-    MissionManager& missions = *MissionManager::instance;
-    missions.boughtMission.reset();
-    missions.GetMission(0, -1);
-    // A run draws its own first mission, which would otherwise throw this one away.
-    missions.boughtMission = missions.currentMission;
+    MissionManager::instance->BuyMission();
     ShowMission();
 }
 

@@ -45,6 +45,9 @@ public:
     void BeginUpdateProgressBar();
     void BeginOnUpgradeComplete(Ref<Object> upgradedPiecePivot);
     void UnlockNextEnvironmentOnUpdate();
+    /// For the back key once the pieces are still: what the rest of the presentation leads to happens at once.
+    /// Returns whether that closed the map, as freeing a runner does.
+    bool FinishUpgrading();
 
     void UnlockAllPiecesCurrentEnvironment();
     void UnlockAllPiecesButOneCurrentEnvironment();
@@ -158,6 +161,7 @@ private:
     float postCompletePathDuration = 1.0f;
 
     SequenceHandle upgradeStep;  ///< The first visit's lesson, waiting to be shown.
+    bool unlockDue = false;      ///< The step completed the newest environment, whose unlock is still to come.
     int currentLevel = 1;        ///< The 1-based environment on show, which paging changes for the map alone.
     int prevLevel = 1;
     bool isScrolling = false;

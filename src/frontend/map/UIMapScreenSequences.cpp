@@ -89,6 +89,7 @@ Sequence UIMapScreen::OnUpgradeComplete(Ref<Object> upgradedPiecePivot) {
     co_await Seconds(multiplierCalloutDuration);
 
     if (EnvironmentManager::instance->AreaProgress(currentArea()) == 1.0f && ShowsNewestEnvironment()) {
+        unlockDue = true;
         co_await CompleteEnvironment();
         co_return;
     }
@@ -136,7 +137,7 @@ bool UIMapScreen::StopAtProgressLock() {
     }
     PlayerPrefsManager::SetInt(PlayerPrefInts::UnlockEnvironmentOnUpdate, 1, true);
     ToggleButtons(true);
-    upgrading = false;
+    upgrading = unlockDue = false;
     return true;
 }
 
@@ -182,8 +183,23 @@ Sequence UIMapScreen::DrawPath() {
 }
 
 void UIMapScreen::OnMapAreaUnlockingComplete() {
+    unlockDue = false;
     EnvironmentManager::instance->UnlockNextEnvironment(false);
     ToggleButtons(true);
+}
+
+bool UIMapScreen::FinishUpgrading() {
+    StopAllSequences();
+    scoreMultFlyoutPivot->SetActive(false);
+    const bool freesARunner = unlockDue && EnvironmentManager::instance->CanUnlockNextEnvironment();
+    if (unlockDue) {
+        EnvironmentManager::instance->UnlockCostumes();
+    }
+    if (!unlockDue || !StopAtProgressLock()) {
+        freesARunner ? OnMapAreaUnlockingComplete() : ToggleButtons(true);
+    }
+    upgrading = unlockDue = false;
+    return freesARunner;
 }
 
 void UIMapScreen::UnlockNextEnvironmentOnUpdate() {

@@ -57,10 +57,14 @@ void UIStoreScreen::OnDisable() {
 
 void UIStoreScreen::OnFrame() {
     CountDownDailyPack();
-    if (fppTimer >= 0) {
+    if (!fppPanel->Owner()->Active()) {
+        return;
+    }
+    // The starter pack is only for players who have never paid, so any purchase takes it off the shelf at once.
+    if (fppTimer >= 0 && StoreManager::ShowFPP()) {
         fppTimer -= Time::Delta();
         fppPanel->UpdateTimer(TimeFormattedString(fppTimer));
-    } else if (fppPanel->Owner()->Active()) {
+    } else {
         Refresh();
     }
 }

@@ -88,19 +88,24 @@ void ChestManager::LoadInfo() {
     chestStartTime = StoredDate(PlayerPrefStrings::ChestOpenStartTime);
     freeStartTime = StoredDate(PlayerPrefStrings::FreeChestStartTime);
     loaded = true;
+    PlayerPrefsManager::gathering.Unsubscribe(&chestSlots);
+    PlayerPrefsManager::gathering.Subscribe(&chestSlots, [] { PutInfo(); });
 }
 
 void ChestManager::SaveInfo() {
-    if (!loaded) {
-        return;
+    if (loaded) {
+        PlayerPrefsManager::SaveToPlayerPrefs();
     }
+}
+
+void ChestManager::PutInfo() {
     std::vector words{TrueOrFalse(chestBeingOpened), TrueOrFalse(chestOpeningSlot)};
     for (const bool full : chestSlots) {
         words.push_back(TrueOrFalse(full));
     }
     PlayerPrefsManager::SetString(PlayerPrefStrings::ChestSlots, Join(words, ","));
     PlayerPrefsManager::SetString(PlayerPrefStrings::ChestOpenStartTime, chestStartTime.ToString());
-    PlayerPrefsManager::SetString(PlayerPrefStrings::FreeChestStartTime, freeStartTime.ToString(), true);
+    PlayerPrefsManager::SetString(PlayerPrefStrings::FreeChestStartTime, freeStartTime.ToString());
 }
 
 void ChestManager::AddChest(bool bought) {
@@ -141,9 +146,8 @@ void ChestManager::OpenChest(Rarity rarity, bool stored, bool ftue) {
     } else if (rarity == Rarity::Free) {
         freeStartTime = Device::Now();
     }
-    Inventory::SaveInventoryState();
-    SaveInfo();
     MissionManager::instance->AddObjectiveProgress(Achievements::OpenChests, 1, PanelID::Chests, false);
+    SaveInfo();
 }
 
 void ChestManager::AdvanceQueue() {

@@ -18,6 +18,7 @@ public:
 
     static void Init();
     static void LoadInfo();
+    /// A full write, which gathers the chests with everything else.
     static void SaveInfo();
 
     /// A chest that finds no free slot is lost.
@@ -42,6 +43,7 @@ public:
     static bool CheckForFreeSlot(int slot);
 
 private:
+    static void PutInfo();
     static void AdvanceQueue();
 
     static inline bool loaded = false;

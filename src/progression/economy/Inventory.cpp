@@ -36,15 +36,19 @@ int SaturatedSum(int a, int b) {
 
 void Inventory::Init() {
     for (const Account& account : accounts) {
-        account.balance = PlayerPrefsManager::GetInt(account.key);
+        // A damaged save may hold a debt, which no balance ever is.
+        account.balance = std::max(PlayerPrefsManager::GetInt(account.key), 0);
     }
+    PlayerPrefsManager::gathering.Unsubscribe(accounts);
+    PlayerPrefsManager::gathering.Subscribe(accounts, [] {
+        for (const Account& account : accounts) {
+            PlayerPrefsManager::SetInt(account.key, account.balance);
+        }
+    });
     UpdateDisplay();
 }
 
 void Inventory::SaveInventoryState() {
-    for (const Account& account : accounts) {
-        PlayerPrefsManager::SetInt(account.key, account.balance);
-    }
     PlayerPrefsManager::SaveToPlayerPrefs();
 }
 
@@ -65,6 +69,7 @@ void Inventory::AddCurrency(Currency type, int amount) {
             account->balance = 0;
             Log::Error("Attempted setting {} to negative", account->name);
         }
+        PlayerPrefsManager::MarkChanged();
     }
     UpdateDisplay();
 }
@@ -76,6 +81,7 @@ void Inventory::SubtractCurrency(Currency type, int amount) {
 void Inventory::SetCurrency(Currency type, int amount) {
     if (const Account* account = AccountOf(type)) {
         account->balance = amount;
+        PlayerPrefsManager::MarkChanged();
     }
     UpdateDisplay();
 }
@@ -86,6 +92,8 @@ void Inventory::NewRound() {
 }
 
 void Inventory::EndOfRound() {
+    // From here on what the end of round shows as earned is stored as it is shown.
+    PlayerPrefsManager::SetRunUnderWay(false);
     coins = SaturatedSum(coins, coinsThisRound);
     gems = SaturatedSum(gems, gemsThisRound);
     SaveInventoryState();

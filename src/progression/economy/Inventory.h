@@ -23,13 +23,13 @@ public:
     /// -1 for `Currency::Ad`, which is never a balance.
     static int GetAmountOfCurrency(Currency type);
     static bool HasEnoughCurrency(Currency type, int requiredAmount);
-    /// Changes the balance in memory only, and never below zero.
+    /// Never below zero. Outside a run the change is stored by the end of the frame.
     static void AddCurrency(Currency type, int amount);
     static void SubtractCurrency(Currency type, int amount);
     static void SetCurrency(Currency type, int amount);
 
     static void NewRound();
-    /// Banks and saves the round's earnings. They stay counted until `NewRound`.
+    /// Banks and saves the round's earnings, which ends the run for saving. They stay counted until `NewRound`.
     static void EndOfRound();
     static void AddCoinsInGame(int amount);
     static void AddGemsInGame(int amount);

@@ -41,6 +41,7 @@ void CharacterCostume::BuildModel(const CharacterItem& item) {
         playerScript->RemoveCostume(currentCostume);
     }
     Helpers::RemoveAllChildren(*costumeParent);
+    currentCostume = {};
     if (!item.costumeContainer) {
         return;
     }
@@ -52,6 +53,9 @@ void CharacterCostume::BuildModel(const CharacterItem& item) {
 }
 
 void CharacterCostume::ToggleCulling(bool state) {
+    if (!currentCostume) {
+        return;
+    }
     for (const Ref<SkinnedMeshRenderer> skin : {currentCostume->bodySkinRenderer, currentCostume->headSkinRenderer}) {
         if (skin) {
             skin->updateWhenOffscreen = !state;

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int maxTries = 50;
+/// Far more than any player holds, and far enough from the largest integer to count on from.
+constexpr int maxStoredKeys = 1'000'000;
 
 std::optional<PickupType> PickupServing(MileStone mission) {
     switch (mission) {
@@ -61,14 +63,48 @@ void MissionManager::OnFrame() {
     }
 }
 
+void MissionManager::OnDestroy() {
+    PlayerPrefsManager::gathering.Unsubscribe(this);
+}
+
 void MissionManager::Init() {
     missionsForChest = FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) ? ConfiguredMissionsForChest() : 1;
-    completedMissions = PlayerPrefsManager::GetInt(PlayerPrefInts::CompletedMissions);
+    // A damaged save may hold a debt of keys, or more than can be counted on from.
+    completedMissions = Clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::CompletedMissions), 0, maxStoredKeys);
+    LoadBoughtMission();
     LoadDaily();
     LoadAchievements();
     CheckForNewDaily();
     UpdateAchievements();
     loaded = true;
+    PlayerPrefsManager::gathering.Unsubscribe(this);
+    PlayerPrefsManager::gathering.Subscribe(this, [this] { PutProgress(); });
+}
+
+void MissionManager::LoadBoughtMission() {
+    // Stored one up, since a stored 0 means that none was bought.
+    const int stored = PlayerPrefsManager::GetInt(PlayerPrefInts::BoughtMission) - 1;
+    boughtMission.reset();
+    if (stored >= 0 && stored < EnumCount<MileStone>()) {
+        boughtMission = currentMission = static_cast<MileStone>(stored);
+    }
+}
+
+void MissionManager::BuyMission() {
+    boughtMission.reset();
+    GetMission(0, -1);
+    // A run draws its own first mission, which would otherwise throw this one away.
+    boughtMission = currentMission;
+    PlayerPrefsManager::MarkChanged();
+}
+
+void MissionManager::PutProgress() const {
+    SaveAchievements();
+    // Once the end of round has banked the run, the keys it shows are the player's.
+    const int keys = completedMissions + (PlayerPrefsManager::RunUnderWay() ? 0 : missionsThisRound);
+    PlayerPrefsManager::SetInt(PlayerPrefInts::CompletedMissions, keys);
+    PlayerPrefsManager::SetInt(PlayerPrefInts::DailyMissionProgress, dailyMissionProgress);
+    PlayerPrefsManager::SetInt(PlayerPrefInts::BoughtMission, boughtMission ? ToInt(*boughtMission) + 1 : 0);
 }
 
 std::string MissionManager::GoalText(LocIDs description, int goal) {
@@ -176,6 +212,7 @@ void MissionManager::NewChest() {
     // What is left of the run's keys is all that `NewRound` may still count.
     missionsThisRound += completedMissions - missionsForChest;
     completedMissions = 0;
+    PlayerPrefsManager::MarkChanged();
     AwardChest();
 }
 
@@ -190,7 +227,8 @@ void MissionManager::AwardChest() {
 }
 
 void MissionManager::NewRound() {
-    completedMissions += missionsThisRound;
+    // Zeroed at once, so that a chest's write below does not count the run's keys twice.
+    completedMissions += std::exchange(missionsThisRound, 0);
     Log::Info("Starting a while loop");
     for (int chests = 0; completedMissions >= MissionsForChest(); ++chests) {
         if (chests == maxTries) {
@@ -201,10 +239,8 @@ void MissionManager::NewRound() {
         completedMissions -= missionsForChest;
         AwardChest();
     }
-    PlayerPrefsManager::SetInt(PlayerPrefInts::DailyMissionProgress, dailyMissionProgress);
-    PlayerPrefsManager::SetInt(PlayerPrefInts::CompletedMissions, completedMissions);
+    PlayerPrefsManager::MarkChanged();
 
-    missionsThisRound = 0;
     missionHistory.clear();
     goalHistory.clear();
     activeMission = false;

@@ -29,6 +29,8 @@ public:
     int GetCurrentObjectiveTarget(bool daily) const;
     float GetCurrentObjectiveProgress(bool daily) const;
     MileStone GetCurrentObjective() const { return currentMission; }
+    /// The mission that the player paid to swap for: it stands in for the next run's first, and is kept till then.
+    void BuyMission();
 
     // Challenges
 
@@ -85,7 +87,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFrame() override;
+
+    void LoadBoughtMission();
+    /// What a full write gathers from here.
+    void PutProgress() const;
 
     void StartMission(MileStone milestone, int goal);
     void CompleteMission();

@@ -88,6 +88,7 @@ void MissionManager::AddObjectiveProgress(Achievements achievement, int progress
     }
     int& progress = At(achievementsProgress, achievement);
     progress = overrideValue ? progressToAdd : TruncateToInt(static_cast<double>(progress) + progressToAdd);
+    PlayerPrefsManager::MarkChanged();
 
     const std::vector<int>& goals = AchievementsStats::statsById[achievement].goals;
     const auto tierUnderWay = std::lower_bound(goals.begin(), goals.end(), progress) - goals.begin();
@@ -127,6 +128,7 @@ void MissionManager::ClaimAchievement(Achievements achievement) {
 
     Inventory::AddCurrency(reward.currencyType, reward.cost);
     ++tier;
+    PlayerPrefsManager::MarkChanged();
 }
 
 bool MissionManager::AchievementClaimable() const {

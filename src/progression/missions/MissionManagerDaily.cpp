@@ -18,7 +18,7 @@ constexpr int scorePerTier = 10;
 }  // namespace
 
 void MissionManager::LoadDaily() {
-    dailyMissionProgress = PlayerPrefsManager::GetInt(PlayerPrefInts::DailyMissionProgress);
+    dailyMissionProgress = std::max(PlayerPrefsManager::GetInt(PlayerPrefInts::DailyMissionProgress), 0);
     currentDaily = ParseEnum<DailyObjective>(PlayerPrefsManager::GetString(PlayerPrefStrings::CurrentDaily))
                        .value_or(DailyObjective::DefeatEnemies);
     if (!DailyObjectivesStats::statsById.Find(currentDaily)) {
@@ -76,8 +76,9 @@ void MissionManager::AddObjectiveProgress(DailyObjective milestone, int progress
     }
     dailyMissionProgress += progressToAdd;
     dailyCompleted = dailyMissionProgress >= dailyMissionGoal;
+    PlayerPrefsManager::MarkChanged();
     if (dailyCompleted) {
-        PlayerPrefsManager::SetInt(PlayerPrefInts::DailyMissionProgress, dailyMissionProgress, true);
+        PlayerPrefsManager::SaveToPlayerPrefs();
     }
     const int threshold = DailyObjectivesStats::statsById[currentDaily].ThresholdToPulse;
     if (dailyCompleted || (threshold > 0 && dailyMissionProgress % threshold == 0)) {

@@ -130,7 +130,9 @@ void Character::OnCreate() {
     charactersCollider = Owner()->GetInChildren<BoxCollider>();
     colliderBounds = charactersCollider->Size();
     abilityBuffs.assign(EnumCount<AbilityType>(), 0);
-    vehiclePartsCollected = PlayerPrefsManager::GetInt(PlayerPrefInts::VehiclePickupsCollected, 0);
+    // A damaged save may hold any number; a car comes at the next part from any full count.
+    vehiclePartsCollected =
+        Clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::VehiclePickupsCollected, 0), 0, partsForVehicle);
 
     ResetRunFlags();
     ReadTuningTable();

@@ -592,6 +592,7 @@ private:
     void AdvanceNodes(int count);
     void PlaceOnNodes();
     void ResumeModeAnimation();
+    void ClearKillerFromView();
     void AimCameraAfterRevive(const Waypoint& deathNode, float deathHeight);
     Sequence FailChallenge();
     Wait UntilOnGround() const;

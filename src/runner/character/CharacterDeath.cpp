@@ -7,6 +7,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "hazards/obstacles/Obstacle.h"
+#include "hazards/obstacles/ObstacleMovement.h"
 #include "hazards/obstacles/ObstacleTriggers.h"
 #include "hazards/vehicles/VehicleManager.h"
 #include "progression/tutorial/FTUEManager.h"
@@ -168,6 +169,7 @@ void Character::Revive() {
         AdvanceNodes(nodesPastSetPieceTrigger);
         PlaceOnNodes();
     }
+    ClearKillerFromView();
     if (game.currentGameMode == MinigameType::CliffCimb && currentPathKit && currentPathKit->upAxisOverride) {
         const Vec3 wallNormal = currentPathKit->upAxisOverride->Up();
         Owner()->SetRotation(LookRotation({-wallNormal.x, 0, -wallNormal.z}));
@@ -180,6 +182,21 @@ void Character::Revive() {
     SetInvincible(continueInvincibilityDuration, InvincibilityState::FlashOn);
     Start(RestartMusic());
     AimCameraAfterRevive(*deathNode, deathPosition.y);
+}
+
+// The runner comes back just past the enemy that ran into it, which would run on, or set off, through the camera
+// behind. Only what its kit laid from the pools goes, back to them.
+void Character::ClearKillerFromView() {
+    using MovementType = ObstacleMovement::MovementType;
+    if (!lastKiller || !lastKiller->Owner()->ActiveInScene() || lastKiller->stampedeEnemy ||
+        lastKiller->isPartOfPathKit || !lastKiller->movement ||
+        lastKiller->movement->movementType == MovementType::NoMovement) {
+        return;
+    }
+    const Vec3 ahead = nextNode->RealPosition() - previousNode->RealPosition();
+    if (glm::dot(lastKiller->artContainer->Position() - groundPos, ahead) < 0) {
+        lastKiller->Owner()->SetActive(false);
+    }
 }
 
 Sequence Character::RestartMusic() {

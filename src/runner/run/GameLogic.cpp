@@ -71,6 +71,7 @@ REGISTER_TYPE(GameLogic);
 
 void GameLogic::OnCreate() {
     instance = this;
+    PlayerPrefsManager::SetRunUnderWay(true);
     Time::SetFixedStep(1.0f / Global::physicsFrameRate);
     Time::SetScale(1);
     ApplyDebugOverrides();
@@ -127,6 +128,7 @@ void GameLogic::OnStart() {
 
 void GameLogic::OnDestroy() {
     Collector::lowMemory.Unsubscribe(this);
+    PlayerPrefsManager::SetRunUnderWay(false);
 }
 
 void GameLogic::SpawnCharacter() {

@@ -51,7 +51,7 @@ Sequence BannerManager::Poll() {
     while (true) {
         co_await Seconds(pollSeconds);
         if (PanelManager::Instance) {
-            Guarded([this] { UpdateBanner(); });
+            Guarded(*this, "UpdateBanner", [this] { UpdateBanner(); });
         }
     }
 }

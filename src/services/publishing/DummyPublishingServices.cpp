@@ -99,12 +99,17 @@ void DummyPublishingServices::ClearTransactions() {
     Store::Delete(ALL_PRODUCT_IDS_KEY);
 }
 
+// The banner's keeper asks ten times a second for as long as no banner shows, and here none ever does.
 void DummyPublishingServices::ShowBanner() {
-    Note("ShowBanner");
+    if (!std::exchange(bannerShown, true)) {
+        Note("ShowBanner");
+    }
 }
 
 void DummyPublishingServices::HideBanner() {
-    Note("HideBanner");
+    if (std::exchange(bannerShown, false)) {
+        Note("HideBanner");
+    }
 }
 
 bool DummyPublishingServices::IsRewardingAdReady() {

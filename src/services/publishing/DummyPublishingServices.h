@@ -70,4 +70,5 @@ private:
     std::string purchasingProductId;
     std::function<void(bool)> onRewardAdCompleteCallback;
     std::function<void()> onInterstitialCompleteCallback;
+    bool bannerShown = false;  ///< As last asked, so that the log notes each change once.
 };

@@ -179,7 +179,7 @@ void PublishingServicesController::PurchaseCompleteCallback(const std::string& i
 
 void PublishingServicesController::GrantPurchase(const std::string& key) {
     const Goods goods = GoodsOf(key);
-    Guarded([&] { SendPurchaseEvent(key, goods); });
+    Guarded(*this, "SendPurchaseEvent", [&] { SendPurchaseEvent(key, goods); });
     for (const auto& [currency, amount] : goods.rewards) {
         Inventory::AddCurrency(currency, amount);
     }

@@ -102,12 +102,12 @@ public:
 private:
     static void OnRewardedAdsShown(const std::string&) { QDPCore::SurfaceOpened(QDPCore::Surface::RewardedVideo); }
 
+    /// A message that cannot be read still closes the video, as one that failed: the game must not wait for ever.
     static void OnRewardedAdsClosed(const std::string& message) {
         const auto read = [](const Value& json) { return json.Require("shouldReward").Bool(); };
-        if (const auto shouldReward = rewardedAds.Parse("OnRewardedAdsClosed", message, read)) {
-            QDPCore::SurfaceClosed(QDPCore::Surface::RewardedVideo);
-            RunKept(onRewardedAdClosed, *shouldReward);
-        }
+        const bool shouldReward = rewardedAds.Parse("OnRewardedAdsClosed", message, read).value_or(false);
+        QDPCore::SurfaceClosed(QDPCore::Surface::RewardedVideo);
+        RunKept(onRewardedAdClosed, shouldReward);
     }
 };
 

@@ -84,6 +84,7 @@ void ContinuePanel::OnEnable() {
     UICollectLerpManager::instance->OnGamePaused();
 
     RestartCountdown();
+    ShowCountdown(continuePanelDuration);
     cost = Price();
     buyButton->SetActive(true);
     buyButtonText->SetNumber(cost);
@@ -114,12 +115,16 @@ void ContinuePanel::OnFrame() {
         return;
     }
     Audio::Play(tickingSound);
-    remainingTime = continuePanelDuration - (Time::Now() - countdownStartTime);
-    countdownText->SetNumber(CeilToInt(remainingTime));
-    countdownFill->fillAmount = remainingTime / continuePanelDuration;
+    ShowCountdown(continuePanelDuration - (Time::Now() - countdownStartTime));
     if (remainingTime < 0) {
         DontContinue();
     }
+}
+
+void ContinuePanel::ShowCountdown(float secondsLeft) {
+    remainingTime = secondsLeft;
+    countdownText->SetNumber(CeilToInt(remainingTime));
+    countdownFill->fillAmount = remainingTime / continuePanelDuration;
 }
 
 void ContinuePanel::OnApplicationFocus(bool focused) {

@@ -30,6 +30,8 @@ private:
 
     int Price() const;
     void RestartCountdown();
+    /// Written as the panel opens too, so that its first frame shows this offer's time and not the last one's.
+    void ShowCountdown(float secondsLeft);
     void OfferBerries();
     void Confirmation();
     void AbandonPurchase();

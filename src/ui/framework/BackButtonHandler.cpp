@@ -85,7 +85,12 @@ void BackFromStore() {
 }
 
 void BackFromMap() {
-    if (!UIMapScreen::instance->isUpgrading() && !UIMapScreen::instance->upgrading) {
+    UIMapScreen& map = *UIMapScreen::instance;
+    if (map.isUpgrading()) {
+        return;
+    }
+    // Once the pieces are still, the rest of a step's presentation may be cut short, but not lost.
+    if (!map.upgrading || !map.FinishUpgrading()) {
         ReturnToHubFrom(PanelID::Upgrade);
     }
 }

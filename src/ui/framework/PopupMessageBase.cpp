@@ -117,7 +117,7 @@ void PopupMessageBase::PopupConfirmed(int index) {
     Breadcrumb("PopUp Confirmed");
     const PopupInfo answered = std::exchange(showing, {});
     if (index >= 0 && index < Count(answered.confirmCallback) && answered.confirmCallback[index]) {
-        Guarded(answered.confirmCallback[index]);
+        Guarded(*this, "PopupConfirmed", answered.confirmCallback[index]);
     }
     answered.boundConfirm.Raise();
     ShowNextOrHide();
@@ -127,7 +127,7 @@ void PopupMessageBase::PopupCancelled() {
     Breadcrumb("PopUp Cancelled");
     const PopupInfo answered = std::exchange(showing, {});
     if (answered.cancelCallback) {
-        Guarded(answered.cancelCallback);
+        Guarded(*this, "PopupCancelled", answered.cancelCallback);
     }
     answered.boundCancel.Raise();
     ShowNextOrHide();

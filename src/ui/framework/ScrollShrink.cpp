@@ -12,6 +12,12 @@ void ScrollShrinkItem::Describe(Schema<ScrollShrinkItem>& schema) {
 }
 REGISTER_TYPE(ScrollShrinkItem);
 
+void ScrollShrinkItem::OnEnable() {
+    if (const Ref<ScrollShrink> list = Owner()->GetInParents<ScrollShrink>()) {
+        list->Adopt(this);
+    }
+}
+
 void ScrollShrinkItem::SetScale(float scale) {
     if (!Owner()->Active()) {
         return;
@@ -38,7 +44,14 @@ void ScrollShrink::OnEnable() {
     scrollItems = scroll->content->Owner()->GetAllInChildren<ScrollShrinkItem>(Search::All);
 }
 
+void ScrollShrink::Adopt(Ref<ScrollShrinkItem> item) {
+    if (!Contains(scrollItems, item)) {
+        scrollItems.push_back(item);
+    }
+}
+
 void ScrollShrink::OnFrame() {
+    std::erase_if(scrollItems, [](Ref<ScrollShrinkItem> item) { return !item; });
     const int axis = direction == Directions::Horizontal ? 0 : 1;
     const Ref<Rect> viewport = scroll->viewport;
     const Area view = viewport->LocalArea();

@@ -16,6 +16,8 @@ public:
     void SetScale(float scale);
 
 private:
+    void OnEnable() override;
+
     Ref<Animator> anim;
 };
 
@@ -25,6 +27,9 @@ public:
     NESTED_ENUM(Directions, Horizontal, Vertical);
 
     static void Describe(Schema<ScrollShrink>& schema);
+
+    /// For a row that a screen adds to the list after it has been set up.
+    void Adopt(Ref<ScrollShrinkItem> item);
 
 private:
     void OnEnable() override;

@@ -123,12 +123,19 @@ scene Two: {index: 1, children: [{Witness: {name: c}}, {Witness: {name: d}}]})")
     EXPECT_THAT(TakeCalls(), testing::Contains("k disable"));
 }
 
-TEST_F(LifecycleTest, AnErrorEndsOnlyItsOwnCallback) {
+TEST_F(LifecycleTest, AnErrorEndsOnlyItsOwnCallbackAndSaysWhereItCameFrom) {
     reactions["a frame"] = [](Component&) { throw Error("broken"); };
-    Make("{Witness: {name: a}, Witness 2: {name: b}}");
+    reactions["a poked"] = [](Component&) { throw Error("no poking"); };
+    const Ref<Object> row = Make(R"(
+        name: Store
+        children: [{name: Row 3, Witness: {name: a, onPoke: [. Witness.Note poked]}, Witness 2: {name: b}}])")
+                                ->FindChild("Row 3");
     Step(2);
+    row->Get<Witness>()->onPoke.Raise();
     EXPECT_THAT(TakeCalls(), testing::Contains("b frame").Times(2));
-    EXPECT_THAT(TakeErrors(), ElementsAre("broken", "broken"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("broken (in Witness.OnFrame on Store/Row 3)", "broken (in Witness.OnFrame on Store/Row 3)",
+                            "no poking (in Witness.Note on Store/Row 3)"));
 }
 
 TEST_F(LifecycleTest, ACopyRefersToItselfAndStillToWhatIsOutside) {

@@ -70,7 +70,11 @@ TEST_F(SequenceTest, AnErrorEndsItAndItsCallersOnly) {
     Step(3);
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(bystander);
-    EXPECT_THAT(TakeErrors(), ElementsAre("inner"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(
+                    testing::StartsWith("inner (in the sequence SequenceTest::FailLater, started in "
+                                        "SequenceTest_AnErrorEndsItAndItsCallersOnly_Test::TestBody, of "),
+                    testing::EndsWith("Host on Host)"))));
 }
 
 TEST_F(SequenceTest, AtTimeScaleZeroOnlyGameTimeAndFixedStepsStop) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Store.h"
 #include "foundation/boot/InitialMenuEnable.h"
@@ -202,8 +203,28 @@ TEST_F(SceneChangeTest, AskingForTheMenuInTheMenuLeavesNoTipsUp) {
     Play("include hub.inc");
     const Ref<PanelManager> before = PanelManager::Instance;
     LoadManager::LoadScene("MainMenu");
-    Play("until panel.LoadingWithTips == 0 within 2");
+    Play("until panel.LoadingWithTips == 0 within 2\n expect active.LoadingOverlay/Veil == 0");
     EXPECT_TRUE(before);
+}
+
+TEST_F(SceneChangeTest, TheLoadingScreenFadesInOverTheOldSceneAndOutOverTheNew) {
+    const auto cover = [] {
+        const Ref<Object> veil = Object::Find("LoadingOverlay/Veil");
+        return veil ? veil->Get<CanvasGroup>()->alpha : 0.0f;
+    };
+    Play("include run.inc");
+    LoadManager::LoadScene("MainMenu");
+    Play("wait 0.2");
+    EXPECT_NEAR(cover(), 0.5f, 0.1f);
+    Play("until scene == MainMenu\n wait 0.25");
+    EXPECT_NEAR(cover(), 0.5f, 0.1f);
+    Play("wait 0.4");
+    EXPECT_EQ(cover(), 0);
+
+    // The hub's own overlay covers the way out of it.
+    LoadManager::LoadScene("Game_Endless");
+    Play("wait 0.2");
+    EXPECT_NEAR(cover(), 0.5f, 0.1f);
 }
 
 TEST_F(SceneChangeTest, WithEverythingLoadedOnlyTheBundleWorkIsSkipped) {

@@ -33,6 +33,56 @@ TEST_F(PlayerPrefsTest, NothingIsWrittenBeforeTheLoadOrUnasked) {
     EXPECT_EQ(Store::GetInt("Coins"), 80);
 }
 
+TEST_F(PlayerPrefsTest, AValueReadBackIsTheValueWritten) {
+    // The high half of a date stored as local has its top bit set. A suffixed key is read once a process.
+    const int values[] = {std::numeric_limits<int>::min(), -1'998'000'000, 1'500'000'000,
+                          std::numeric_limits<int>::max()};
+    for (int i = 0; i < Count(values); ++i) {
+        const std::string suffix = fmt::format("Dravik{}B", i);
+        Store::SetInt("Coins", values[i]);
+        Store::SetInt("ChallengeWaitTimeStart_" + suffix, values[i]);
+        Prefs::SetStatesFromPlayerPrefs();
+        EXPECT_EQ(Prefs::GetInt(PlayerPrefInts::Coins), values[i]);
+        EXPECT_EQ(Prefs::GetInt(ChallengeWaitTimeStart, suffix), values[i]);
+        Prefs::SaveToPlayerPrefs();
+        EXPECT_EQ(Store::GetInt("Coins"), values[i]);
+        EXPECT_EQ(Store::GetInt("ChallengeWaitTimeStart_" + suffix), values[i]);
+    }
+}
+
+TEST_F(PlayerPrefsTest, EveryFullWriteGathersTheLiveStateOfItsOwners) {
+    Prefs::SetStatesFromPlayerPrefs();
+    int balance = 10;
+    Prefs::gathering.Subscribe(this, [&] { Prefs::SetInt(PlayerPrefInts::Gems, balance); });
+    balance = 25;
+    Prefs::SetInt(PlayerPrefInts::DravikLvl, 3, true);
+    EXPECT_EQ(Store::GetInt("DravikLvl"), 3);
+    EXPECT_EQ(Store::GetInt("Gems"), 25);
+    Prefs::gathering.Unsubscribe(this);
+}
+
+TEST_F(PlayerPrefsTest, AChangeReachesTheStoreByTheEndOfItsFrameUnlessARunIsUnderWay) {
+    Prefs::SetStatesFromPlayerPrefs();
+    int balance = 0;
+    Prefs::gathering.Subscribe(this, [&] { Prefs::SetInt(PlayerPrefInts::Gems, balance); });
+    const auto change = [&](int gems) {
+        balance = gems;
+        Prefs::MarkChanged();
+        Step();
+        return Store::GetInt("Gems");
+    };
+    EXPECT_EQ(change(5), 5);
+    Prefs::SetRunUnderWay(true);
+    EXPECT_EQ(change(6), 5);
+    Prefs::SetRunUnderWay(false);
+    EXPECT_EQ(change(7), 7);
+    // Nothing changed, nothing gathered.
+    balance = 8;
+    Step();
+    EXPECT_EQ(Store::GetInt("Gems"), 7);
+    Prefs::gathering.Unsubscribe(this);
+}
+
 TEST_F(PlayerPrefsTest, MigratesOldListsOnce) {
     Store::SetString("LevelsUnlocked", "1,x,3,2,");
     Store::SetString("CharactersUnlocked", "1,1,0,0");

@@ -1,3 +1,5 @@
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "foundation/core/Global.h"
 #include "frontend/characters/UICharactersScreen.h"
@@ -75,6 +77,25 @@ TEST_F(CharactersScreen, ACostumesBoostsApplyInTheVeryNextRun) {
             expect active.Dravik_2 == 1)");
     EXPECT_EQ(Global::passiveSettings->GetPassiveStat(AbilityType::Magnet),
               Global::passiveSettings->GetPassiveStat(AbilityType::Magnet, 3));
+}
+
+TEST_F(CharactersScreen, ACostumeSellsOnlyOnceItsRunnerIsRescued) {
+    Open("store CharactersUnlocked 1\nstore Gems 200");
+    const struct {
+        std::string runner, costume, requirement;
+        int gemsLeft;
+    } cases[] = {
+        {"Runner3", "Costume2", "Rescue Ilvane to buy this costume", 200},
+        {"Runner1", "Costume1", "Buy to unlock", 160},
+    };
+    for (const auto& [runner, costume, requirement, gemsLeft] : cases) {
+        Play(fmt::format("tap RunnersTab\ntap {}\ntap CostumesTab\ntap {}\nwait 0.5", runner, costume));
+        EXPECT_EQ(Read("text.Requirement/Message").ToString(), requirement);
+        // A real press where the button is, whether or not it takes it.
+        const Vec2 at = CanvasQueries::ScreenCentre(*Object::Find("BuyCostume")) / Vec2(Screen::Size());
+        Play(fmt::format("touch {} {}\nwait 1", at.x, at.y));
+        EXPECT_EQ(Read("gems").Int(), gemsLeft) << runner;
+    }
 }
 
 TEST_F(CharactersScreen, ThePerkButtonWorksAgainAfterItsOfferIsDeclined) {

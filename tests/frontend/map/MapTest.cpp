@@ -21,17 +21,18 @@ protected:
     float Now() { return Read("time").As<float>(); }
 };
 
-TEST_F(Map, TheLastJungleStepFreesZennaAndCannotBeLeftHalfway) {
+TEST_F(Map, TheLastJungleStepFreesZennaAtTheEndOfItsPresentation) {
     Open("store Coins 99999\nstore Gems 999\nstore JungleUpgrades \"2,3,3,3\"");
     Buy(0);
     Play(R"(expect store.LevelReached == 2
-            wait 2
+            wait 0.5
             key escape
+            wait 0.5
+            expect panel.Upgrade == 1
             until active.Completed == 1 within 3
             until active.InProgress == 0 within 1)");
     const float start = Now();
-    Play(R"(key escape
-            until active.Rebuilt == 1 within 5
+    Play(R"(until active.Rebuilt == 1 within 5
             until active.Welcome == 1 within 10
             until sounds.Anim_UnlockCharacter_ZennaOasis == 1 within 4)");
     EXPECT_NEAR(Now() - start, 15.5f, 0.3f);
@@ -42,6 +43,30 @@ TEST_F(Map, TheLastJungleStepFreesZennaAndCannotBeLeftHalfway) {
             expect store.DravikOwnedCostumes == "dravik_trailblazer,dravik_sun_chief"
             expect active.MenuZenna == 1
             tap SettingsButton)");
+}
+
+TEST_F(Map, TheBackKeyCutsAStepsPresentationShortOnceThePiecesAreStill) {
+    Open("store Coins 99999\nstore Gems 999\nstore JungleUpgrades \"2,3,3,3\"");
+    Buy(0);
+    Play("until active.Completed == 1 within 8\nkey escape");
+    const float start = Now();
+    Play(R"(until sounds.Anim_UnlockCharacter_ZennaOasis == 1 within 0.5
+            until panel.MainMenu == 1 within 4
+            expect store.CharactersUnlocked == 1
+            expect active.MenuZenna == 1)");
+    EXPECT_LT(Now() - start, 4);
+
+    // A step that leaves the area unfinished goes straight back to the hub, and the map works as before.
+    Play(R"(tap MapButton
+            wait 1
+            tap Piece0/Content/Stall/Buy
+            wait 1.5
+            key escape
+            until panel.MainMenu == 1 within 0.5
+            tap MapButton
+            wait 1
+            tap Piece1/Content/Stall/Buy
+            until store.CityUpgrades == "1,1,0,0" within 1)");
 }
 
 TEST_F(Map, TheFreedRunnerIsKeptWhenTheGameIsKilledDuringTheUnlock) {

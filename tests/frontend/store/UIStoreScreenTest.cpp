@@ -2,6 +2,7 @@
 
 #include "frontend/store/Countdown.h"
 #include "progression/economy/StoreManager.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/GameTest.h"
 
 using StoreScreen = GameTest;
@@ -34,6 +35,43 @@ TEST_F(StoreScreen, HidesThePacksOnADayThatHasNone) {
         expect active.Packs == 0
         expect active.BerryShelf == 1)");
     EXPECT_EQ(StoreManager::currentDailyBundle, -1) << "it looked for a pack again on the same day";
+}
+
+TEST_F(StoreScreen, TheStarterPackLeavesTheShelfWithTheFirstPurchase) {
+    Play(R"(
+        store JungleUpgrades "2,1,0,0"
+        store UnlockingChallengeInFTUE 1
+        store DailyRewardLastClaimTime "01/20/2030 00:00:00"
+        include veteran.inc
+        until active.Offer == 1
+        wait 1
+        key escape
+        tap StoreButton
+        until active.StarterPack == 1 within 2
+        tap BerryShelf/Tile0/Buy
+        press PopupWindowUI.PopupConfirmed
+        tap Purchase/Window/Success
+        until panel.Loading == 0 within 5
+        wait 0.1
+        expect active.StarterPack == 0
+        expect panel.Store == 1)");
+}
+
+TEST_F(StoreScreen, KnowsWhichButtonOpenedIt) {
+    AnalyticsRecorder sent;
+    Play("store HasBoughtIAP 1\ninclude hub.inc");
+    const struct {
+        std::string button, source;
+    } cases[] = {
+        {"Counters/Coins", "MainMenu_Coins"},
+        {"StoreButton", "storeButton"},
+        {"Counters/Berries", "MainMenu_Berries"},
+    };
+    for (const auto& [button, source] : cases) {
+        Play(fmt::format("tap {}\nuntil panel.Store == 1 within 2\ntap BackButton\nuntil panel.MainMenu == 1 within 2",
+                         button));
+        EXPECT_EQ(sent.Last("shopEntered")["buttonSource"].Text(), source) << button;
+    }
 }
 
 TEST_F(StoreScreen, TheFirstPurchaseOfferClosesItselfWhenItRunsOut) {

@@ -3,7 +3,10 @@
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/economy/Inventory.h"
+#include "progression/items/CharacterCostume.h"
+#include "progression/items/CharacterItem.h"
 #include "progression/items/CharacterLevel.h"
+#include "progression/items/CostumeItem.h"
 #include "progression/items/ItemSettings.h"
 #include "progression/items/PassiveSettings.h"
 
@@ -13,6 +16,20 @@ namespace {
 
 using Costumes = ProgressionTest;
 using PerkPrices = EngineTest;
+using CostumeModels = EngineTest;
+
+TEST_F(CostumeModels, ACostumeWithoutAModelTakesTheOldOneAwayAndLeavesNothingToCull) {
+    const Ref<CharacterCostume> costume = Make<CharacterCostume>(R"(
+        CharacterCostume: {costumeParent: ./Costume}
+        children: [{name: Costume}])");
+    costume->EquipItem({.costumeContainer = Make("{name: Model, CostumeItem: {}}")});
+    EXPECT_TRUE(costume->currentCostume);
+    costume->EquipItem({});
+    EXPECT_FALSE(costume->currentCostume);
+    Step();
+    costume->ToggleCulling(false);
+    EXPECT_EQ(costume->Owner()->FindChild("Costume")->ChildCount(), 0);
+}
 
 TEST_F(Costumes, BoostLevelsLoadLenientlyAndAnUpgradeAppliesAndIsSaved) {
     OpenHub("store DravikCostumeLevels \"1,2/x\"");

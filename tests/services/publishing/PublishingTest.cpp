@@ -145,19 +145,20 @@ TEST_F(PublishingTest, OnlyAPageWithAnAddressHasAButton) {
     Play("press OVIKPopUp.TermsOfUse\n until links == 1 within 1\n expect active.Window/Policy == 0");
 }
 
-TEST_F(PublishingTest, TheBannerIsWantedOnlyOnItsScreens) {
-    const auto asks = [this](const std::string& request) {
-        logLines.clear();
-        Play("wait 0.2");
-        return Contains(logLines, "QD_DEBUG:: DummyPublishingServices:: " + request);
+TEST_F(PublishingTest, TheBannerIsWantedOnlyOnItsScreensAndLoggedOnceForEachChange) {
+    const auto logged = [this](const std::string& request) {
+        return std::ranges::count(logLines, "QD_DEBUG:: DummyPublishingServices:: " + request);
     };
-    Play("include hub.inc");
-    EXPECT_TRUE(asks("ShowBanner"));
+    Play("include hub.inc\n wait 3");
+    EXPECT_EQ(logged("ShowBanner"), 1);
     QDPBanners::OnStatusChangeEvent.Raise(50);
-    EXPECT_FALSE(asks("ShowBanner"));
-    EXPECT_FALSE(asks("HideBanner"));
-    Play("tap StoreButton\n until panel.Store == 1");
-    EXPECT_TRUE(asks("HideBanner"));
+    Play("wait 0.2");
+    EXPECT_EQ(logged("HideBanner"), 0);
+    Play("tap StoreButton\n until panel.Store == 1\n wait 0.2");
+    EXPECT_EQ(logged("HideBanner"), 1);
+    QDPBanners::OnStatusChangeEvent.Raise(0);
+    Play("key escape\n until panel.Store == 0\n wait 0.2");
+    EXPECT_EQ(logged("ShowBanner"), 2);
 }
 
 TEST_F(PublishingTest, OfflineTheLeaderboardAndVideosExplainThemselves) {

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Native.h"
 #include "services/publishing/PublishingServices.h"
@@ -79,8 +81,8 @@ TEST_F(BridgeTest, SoundReturnsWhenTheLastSurfaceCloses) {
 }
 
 TEST_F(BridgeTest, AMalformedMessageIsLoggedAndChangesNothing) {
-    for (const char* method : {"OnRemoteConsentModeReady", "OnRewardedAdsClosed", "OnBannersStatusChange",
-                               "OnPurchaseResult", "OnPurchasesRestored"}) {
+    for (const char* method :
+         {"OnRemoteConsentModeReady", "OnBannersStatusChange", "OnPurchaseResult", "OnPurchasesRestored"}) {
         for (const char* text : {"", "{", "[]", "{}", R"({"consentFormType":"SOME","shouldReward":"maybe","id":3})"}) {
             EXPECT_THAT(Receive(method, text), IsEmpty()) << method << text;
             EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(fmt::format("{} failed to serialize message.", method))))
@@ -88,6 +90,59 @@ TEST_F(BridgeTest, AMalformedMessageIsLoggedAndChangesNothing) {
         }
     }
     EXPECT_THAT(Receive("OnRemoteConsentModeReady", R"({"consentFormType":"no_purchase"})"), ElementsAre("consent"));
+}
+
+namespace {
+
+using Arguments = std::vector<NativeValue>;
+using Answer = std::function<NativeValue(NativeObject& inner, const Arguments&)>;
+
+/// Passes every call on to `inner`, except the one that it answers itself.
+class Intercept final : public NativeObject {
+public:
+    Intercept(std::shared_ptr<NativeObject> inner, std::string_view method, Answer answer)
+        : inner(std::move(inner)), method(method), answer(std::move(answer)) {}
+
+    NativeValue Call(std::string_view called, const Arguments& arguments) override {
+        return called == method ? answer(*inner, arguments) : inner->Call(called, arguments);
+    }
+
+private:
+    std::shared_ptr<NativeObject> inner;
+    std::string_view method;
+    Answer answer;
+};
+
+/// `object` with the call at the end of `path`, a chain of getters, answered by `answer`.
+std::shared_ptr<NativeObject> Override(std::shared_ptr<NativeObject> object, std::span<const std::string_view> path,
+                                       Answer answer) {
+    if (path.size() > 1) {
+        answer = [path, answer](NativeObject& inner, const Arguments& arguments) -> NativeValue {
+            const auto got = std::get<std::shared_ptr<NativeObject>>(inner.Call(path.front(), arguments));
+            return Override(got, path.subspan(1), answer);
+        };
+    }
+    return std::make_shared<Intercept>(std::move(object), path.front(), std::move(answer));
+}
+
+}  // namespace
+
+TEST_F(BridgeTest, AVideoWhoseCloseCannotBeReadCountsAsFailed) {
+    constexpr std::string_view showVideo[] = {"getInstance", "getServiceManager", "getRewardedAds", "show"};
+    std::string closing;
+    Native::RegisterClass(QDPCore::entryClass,
+                          Override(Native::FindClass(QDPCore::entryClass), showVideo,
+                                   [&closing](NativeObject&, const Arguments&) -> NativeValue {
+                                       Native::PostMessage(QDPCore::receiverObject, "OnRewardedAdsShown", "");
+                                       Native::PostMessage(QDPCore::receiverObject, "OnRewardedAdsClosed", closing);
+                                       return true;
+                                   }));
+    for (const char* text : {"", "{}", "[]", R"({"shouldReward":"maybe"})"}) {
+        closing = text;
+        ShowVideo();
+        EXPECT_THAT(Deliver(), ElementsAre("mute", "unmute", "no reward")) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("OnRewardedAdsClosed failed to serialize message."))) << text;
+    }
 }
 
 TEST_F(BridgeTest, ConsentThatIsUnknownCountsAsGiven) {

@@ -120,6 +120,12 @@ TEST_F(Widgets, ListItemsShrinkTowardsTheEdge) {
     Step(2);
     EXPECT_NEAR(items->Child(0)->LocalScale().x, 1, 0.001f);
     EXPECT_NEAR(items->Child(1)->LocalScale().x, 0.2f, 0.001f);
+
+    // Screens fill their lists as they open, after the list has looked for its items.
+    const Ref<Object> added = Instantiate(items->Child(0), items);
+    added->Get<Rect>()->SetAnchoredPosition(Vec2(0, -140));
+    Step(2);
+    EXPECT_NEAR(added->LocalScale().x, 0.1f, 0.001f);
 }
 
 TEST_F(Widgets, BackdropsPanScrollAndSpinInGameTime) {
