@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Tries hard to lose progress or to leave the player stuck. The system tests kills, full_disk, garbled_store,
-# damaged_bundles and monkey run each form small; the fuzzers run briefly in the sanitize preset's tests.
+# Tries hard to lose progress or to leave the player stuck. The system tests kills, transactions, full_disk,
+# garbled_store, damaged_bundles and monkey run each form small; the fuzzers run briefly in the sanitize preset's tests.
 #
 #   benchmarks/soak.sh [--build DIR] kill [TIMES]        killed with SIGKILL at random moments of play, shopping and
 #                                                        saving (200); each relaunch must reach the game with the store
 #                                                        as the last logged frame left it, or the write that followed
+#   benchmarks/soak.sh [--build DIR] transactions [TIMES]  each kind of purchase, spend and reward killed TIMES times
+#                                                        (20) at a random frame inside it, as well as at once and a
+#                                                        second after; each relaunch has the goods and their price, or
+#                                                        neither (the system test transactions runs it without TIMES)
 #   benchmarks/soak.sh [--build DIR] store [each|all]    every stored key garbled in turn (each), or all at once (all),
 #                                                        with out-of-range, wrongly typed and broken values; the game
 #                                                        must neither raise an error nor get stuck
@@ -30,7 +34,7 @@ if [[ ${1:-} == --build ]]; then
     build=$(cd "$2" && pwd)
     shift 2
 fi
-form=${1:?"usage: soak.sh [--build DIR] kill|store|bundles|full|monkey|fuzz [SIZE...]"}
+form=${1:?"usage: soak.sh [--build DIR] kill|transactions|store|bundles|full|monkey|fuzz [SIZE...]"}
 shift
 scenarios=$project/tests/scenarios
 scratch=$(mktemp -d)
@@ -122,6 +126,10 @@ soak_kill() {
     done
     echo "killed $times times: $matched with the store as the last logged frame left it, $written as the write" \
         "after it left it, $early before it was opened"
+}
+
+soak_transactions() {
+    bash "$project/tests/system/transactions.sh" "$build" "${1:-20}" || failures=$((failures + 1))
 }
 
 # The keys that a player's store holds, after playing a little of everything.

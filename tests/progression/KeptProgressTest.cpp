@@ -193,6 +193,15 @@ TEST_P(KeptProgress, AChestEarnedFromKeysTakesTheKeys) {
     EXPECT_EQ(Chests(), 1);
 }
 
+TEST_P(KeptProgress, AKeyBarFilledJustBeforeTheGameEndedIsTheChestItWasAboutToGive) {
+    KilledAfter("store CompletedMissions 2", [this] {
+        EndARun(1);
+        Play("until sounds.UI_EOR_KeyAdd == 1 within 10\nexpect sounds.UI_EOR_KeyBarFilled == 0");
+    });
+    Play("expect store.CompletedMissions == 0");
+    EXPECT_EQ(Chests(), 1);
+}
+
 TEST_P(KeptProgress, TheEndOfRoundKeepsWhatItShows) {
     KilledAfter("store HighScore 1000", [this] {
         Play("press UIMenuScreen.StartLevel\nuntil runner.state == Running\nuntil panel.Pregame == 0");

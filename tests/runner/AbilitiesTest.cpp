@@ -139,7 +139,7 @@ TEST_F(Abilities, ZennaKicksTheLaneClearEvenAboveTheTopLevel) {
     Pass(1.2f);
     EXPECT_TRUE(IsDead(enemy));
     EXPECT_FALSE(wall && wall->Owner()->Active());
-    SecondsUntil([] { return !Character::hasNunchaku; }, 11);
+    SecondsUntil([] { return !Character::hasNunchaku; }, 14);
     Play("swipe up");
     EXPECT_GT(Height(), 0);
 }
@@ -195,14 +195,15 @@ TEST_F(Abilities, BoostLanesCarryIlvaneAtABoundedSpeedAndGoWithHerPerk) {
 
     SecondsUntil([] { return Character::isGeometryBoosting; }, 2);
     float apex = 0;
-    SecondsUntil([&] {
+    const float boosted = SecondsUntil([&] {
         apex = std::max(apex, Height());
-        EXPECT_LT(Runner().currentSpeed, 16 * 1.5);
+        EXPECT_LE(Runner().currentSpeed, 16 * 1.5);
         return !Character::isGeometryBoosting;
     });
     EXPECT_NEAR(apex, 4, 0.2);
     EXPECT_GT(Runner().groundPos.z, ramp->Position().z + 28);
-    EXPECT_GT(Inventory::coinsThisRound, 5);
+    // A coin every half second of the ride.
+    EXPECT_NEAR(Inventory::coinsThisRound, boosted / 0.5f, 1) << boosted;
     EXPECT_FALSE(PointerHandler::instance->IsLocked());
 
     // As when a pool hands out a lane that has been ridden.

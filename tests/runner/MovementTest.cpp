@@ -43,6 +43,27 @@ TEST_F(Movement, AKeyAnswersWithinTwoFramesAndALaneChangeCostsNoGround) {
     EXPECT_FALSE(Changing());
 }
 
+TEST_F(Movement, ALaneChangeStepsOntoALowLedgeButNotAHighOne) {
+    StartRun();
+    const auto raise = [](Ref<Waypoint> node, float height) {
+        for (; node; node = node->nodeForward) {
+            node->pos += Axis::up * height;
+            node->Owner()->SetPosition(node->pos);
+        }
+    };
+    raise(Runner().previousNode->nodeRight, 0.3f);
+    raise(Runner().previousNode->nodeLeft, 0.2f);
+    const auto swipe = [&](Key key) {
+        Input::FeedKey(key, true);
+        Step();
+        Input::FeedKey(key, false);
+        Pass(0.5f);
+        return Runner().groundPos.x;
+    };
+    EXPECT_NEAR(swipe(Key::Right), 0, 1e-3);
+    EXPECT_NEAR(swipe(Key::Left), -2.5, 0.05);
+}
+
 TEST_F(Movement, AReversalTakesOnlyAsLongAsTheChangeHadRun) {
     StartRun();
     Runner().ChangeLane(Runner().previousNode->nodeLeft, LaneState::ChangingLeft, true);
@@ -117,6 +138,31 @@ TEST_F(Movement, ASideAttackKillsItsTargetAndEndsWhenSomethingElseDoes) {
     second->KillEnemy(Runner().Owner(), true, LaneState::Default, AttackType::CancelledAttack, false);
     Play("swipe up");
     EXPECT_GT(Height(), 0);
+}
+
+TEST_F(Movement, AnAerialKillHoldsTheRunnerInTheAirAndThenBouncesItUp) {
+    StartRun();
+    Runner().Jump();
+    SecondsUntil([] { return Runner().yVelocity <= 0; }, 1);
+    const Ref<Obstacle> vulture = PlaceObstacle("Vulture", 5);
+    vulture->Owner()->SetPosition(Runner().groundPos + Axis::forward * 3.0f);
+    Runner().Attack(AttackType::AttackDownward, vulture);
+    SecondsUntil([] { return Runner().currentState == CharacterState::Floating; }, 1);
+    EXPECT_EQ(vulture->state, Obstacle::ObstacleState::Dead);
+
+    const float hover = Height();
+    EXPECT_GT(hover, 1);
+    const float hovered = SecondsUntil([&] {
+        EXPECT_FLOAT_EQ(Height(), hover);
+        return Runner().currentState != CharacterState::Floating;
+    });
+    EXPECT_NEAR(hovered, 0.2, 1.5 * step);
+    float apex = hover;
+    SecondsUntil([&] {
+        apex = std::max(apex, Height());
+        return Runner().yVelocity < 0;
+    });
+    EXPECT_GT(apex, hover + 0.5f);
 }
 
 TEST_F(Movement, AttackingATargetExactlyAbreastStaysOnTheLanes) {

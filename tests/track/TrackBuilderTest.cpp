@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foundation/boot/LoadManager.h"
 #include "foundation/core/Global.h"
 #include "foundation/settings/PlayerPrefsManager.h"
@@ -233,29 +235,46 @@ TEST_F(TrackBuilder, PoolsEachObjectOnceAndShedsWhatHasWaitedTooLong) {
     manager.AddToPool(kind, wall->Owner(), false, false);
     Step(2);
     EXPECT_EQ(manager.PooledCount(kind, false), 3);
-    Pass(126);
+    Pass(118);
+    EXPECT_TRUE(wall);
+    Pass(8);
     EXPECT_EQ(manager.PooledCount(kind, false), 0);
     EXPECT_FALSE(wall);
 }
 
 TEST_F(TrackBuilder, TurnsACoinIntoAGemAtTheSetInterval) {
     StartOnEmptyTrack();
-    ObstacleManager& manager = *ObstacleManager::instance;
-    manager.Type()->Load(&manager, Value::Map{{"gemCoinReplaceFrequency", 10}}, {});
+    const ObstacleManager& scenes = *ObstacleManager::instance;
     const Ref<OKit> coins = Object::Create("Coins")->Add<OKit>();
-    coins->pickups.assign(260, {0, {0, 30, 0}});
+    coins->pickups.assign(45, {0, {0, 30, 0}});
     PathKit& kit = *Chain().back();
     kit.okits = {{coins, {}}};
-    manager.LayObstacles(kit.startWaypoint, 0, false);
-    Step(130);
-    EXPECT_NEAR(Count(kit.Owner()->GetAllInChildren<Pickup>()), 130, 2);
-    Step(135);
 
-    std::string laid;
-    for (const Ref<Pickup> pickup : kit.Owner()->GetAllInChildren<Pickup>()) {
-        laid += pickup->pickupType == PickupType::Gem ? 'G' : 'c';
+    // Each manager draws where its first gem goes when it is made.
+    std::set<size_t> firstGems;
+    for (int run = 0; run < 6; ++run) {
+        const Ref<Object> holder = Object::Create("Gems");
+        holder->SetActive(false);
+        ObstacleManager& manager = *holder->Add<ObstacleManager>();
+        manager.Type()->Copy(&manager, &scenes);
+        manager.Type()->Load(&manager, Value::Map{{"gemCoinReplaceFrequency", 10}, {"endlessModePoolStartingSize", 0}},
+                             {});
+        holder->SetActive(true);
+        manager.Initialise();
+        manager.LayObstacles(kit.startWaypoint, 0, false);
+        Step(50);
+
+        std::string laid;
+        for (const Ref<Pickup> pickup : kit.Owner()->GetAllInChildren<Pickup>()) {
+            laid += pickup->pickupType == PickupType::Gem ? 'G' : 'c';
+            pickup->Owner()->Destroy();
+        }
+        EXPECT_THAT(laid, testing::MatchesRegex("c{0,9}(Gc{9}){3,}(Gc{0,9})?"));
+        firstGems.insert(laid.find('G'));
+        holder->Destroy();
+        Step();
     }
-    EXPECT_THAT(laid, testing::MatchesRegex("c*(Gc{9}){3,}(Gc*)?"));
+    EXPECT_GE(firstGems.size(), 3u);
 }
 
 TEST_F(TrackBuilder, EndsTheRunWhereAFixedTrackEnds) {

@@ -149,6 +149,13 @@ PLAYTEST_EXTENSION(ScriptCommands) {
     Playtest::AddCommand("mark", {0, 0}, [](Playtest& game, Line) { game.Stats().Reset(); });
     Playtest::AddCommand("quit", {0, 0}, [](Playtest& game, Line) { game.Quit(); });
     Playtest::AddCommand("kill", {0, 0}, [](Playtest& game, Line) { game.Kill(); });
+    Playtest::AddCommand("killAfter", {1, 1}, [](Playtest& game, Line line) {
+        game.bots["killAfter"] = [&game, framesLeft = RoundToInt(line.Number(0))]() mutable {
+            if (framesLeft-- <= 0) {
+                game.Kill();
+            }
+        };
+    });
 }
 
 PLAYTEST_EXTENSION(DeviceCommands) {
@@ -185,6 +192,7 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe("stats", [](const Playtest& game, auto) { return game.Stats().ToJson(); });
     Playtest::AddProbe(
         "graphics", [](auto&, auto) -> Value { return Graphics::IsOpen() ? Value(Graphics::DeviceName()) : "none"; });
+    Playtest::AddProbe("pictureBytes", [](auto&, auto) { return static_cast<int64_t>(Graphics::PictureBytes()); });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
     Playtest::AddProbe("position.", [](auto&, std::string_view path) -> Value {
         const Ref<Object> object = Object::Find(path);
@@ -202,6 +210,18 @@ PLAYTEST_EXTENSION(EngineProbes) {
             keys += keys.empty() ? key : " " + key;
         }
         return Value(keys);
+    });
+    Playtest::AddProbe("storeDump", [](auto&, auto) {
+        std::string lines;
+        for (const auto& [key, setting] : Store::All()) {
+            lines += fmt::format("{}{} {}", lines.empty() ? "" : "\n", key, TextOf(setting));
+        }
+        return Value(lines);
+    });
+    Playtest::AddProbe("clock", [](auto&, auto) {
+        const DateTime now = Device::Now();
+        return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.Year(), now.Month(), now.Day(), now.Hour(),
+                           now.Minute(), now.Second());
     });
     Playtest::AddProbe("stateHash", StateHash);
     for (const std::string name : {"errors", "links", "notSaving", "sounds.", "events."}) {

@@ -71,6 +71,9 @@ void MissionManager::Init() {
     missionsForChest = FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) ? ConfiguredMissionsForChest() : 1;
     // A damaged save may hold a debt of keys, or more than can be counted on from.
     completedMissions = Clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::CompletedMissions), 0, maxStoredKeys);
+    // The end of round stores its keys as it opens and the chest they fill a moment later, as the bar shows it; a game
+    // that ended in between left a full bar, which is the chest it was about to give.
+    TurnKeysIntoChests();
     LoadBoughtMission();
     LoadDaily();
     LoadAchievements();
@@ -226,9 +229,7 @@ void MissionManager::AwardChest() {
     }
 }
 
-void MissionManager::NewRound() {
-    // Zeroed at once, so that a chest's write below does not count the run's keys twice.
-    completedMissions += std::exchange(missionsThisRound, 0);
+void MissionManager::TurnKeysIntoChests() {
     Log::Info("Starting a while loop");
     for (int chests = 0; completedMissions >= MissionsForChest(); ++chests) {
         if (chests == maxTries) {
@@ -240,6 +241,12 @@ void MissionManager::NewRound() {
         AwardChest();
     }
     PlayerPrefsManager::MarkChanged();
+}
+
+void MissionManager::NewRound() {
+    // Zeroed at once, so that a chest's write below does not count the run's keys twice.
+    completedMissions += std::exchange(missionsThisRound, 0);
+    TurnKeysIntoChests();
 
     missionHistory.clear();
     goalHistory.clear();

@@ -98,6 +98,8 @@ private:
     void CompleteMission();
     void ShowProgress() const;
     void AwardChest();
+    /// Every full bar of keys becomes a chest.
+    void TurnKeysIntoChests();
 
     void LoadDaily();
     bool DailyAdmitsThisRun() const;
