@@ -69,8 +69,9 @@ public:
         const HubSample& late = samples.back();
         const double memoryRatio = late.residentMegabytes / early.residentMegabytes;
         const double objectRatio = static_cast<double>(late.objects) / early.objects;
-        fmt::print("end / tenth minute: memory {:.3f}, objects {:.3f}; {} runs, {} revivals\n", memoryRatio,
-                   objectRatio, runs, revivals);
+        fmt::print(
+            "end / tenth minute: memory {:.3f}, objects {:.3f}; {} runs, {} revivals; at most {:.1f} MB resident\n",
+            memoryRatio, objectRatio, runs, revivals, Statistics::PeakResidentMegabytes());
         return memoryRatio <= allowedGrowth && objectRatio <= allowedGrowth;
     }
 
@@ -183,8 +184,9 @@ private:
     }
 
     static void Print(const HubSample& sample) {
-        fmt::print("minute {:5.1f}: {:3} scene changes, {:6.1f} MB resident, {} objects\n", sample.minute,
-                   sample.sceneChanges, sample.residentMegabytes, sample.objects);
+        fmt::print("minute {:5.1f}: {:3} scene changes, {:6.1f} MB resident (at most {:.1f} so far), {} objects\n",
+                   sample.minute, sample.sceneChanges, sample.residentMegabytes, Statistics::PeakResidentMegabytes(),
+                   sample.objects);
         std::fflush(stdout);
     }
 

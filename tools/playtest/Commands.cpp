@@ -192,6 +192,7 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe("stats", [](const Playtest& game, auto) { return game.Stats().ToJson(); });
     Playtest::AddProbe(
         "graphics", [](auto&, auto) -> Value { return Graphics::IsOpen() ? Value(Graphics::DeviceName()) : "none"; });
+    Playtest::AddProbe("pictureBytes", [](auto&, auto) { return static_cast<int64_t>(Graphics::PictureBytes()); });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
     Playtest::AddProbe("position.", [](auto&, std::string_view path) -> Value {
         const Ref<Object> object = Object::Find(path);

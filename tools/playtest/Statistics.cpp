@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <numeric>
+#include <string>
 
 #include "engine/core/Value.h"
 #include "engine/render/Graphics.h"
@@ -56,6 +57,7 @@ std::string Statistics::ToJson() const {
                      {"scene_loads", sceneLoads},
                      {"scene_load_ms_max", Rounded(slowestSceneLoad)},
                      {"rss_mb", Rounded(resident)},
+                     {"rss_peak_mb", Rounded(PeakResidentMegabytes())},
                      {"objects", ObjectCount()},
                  })
         .ToJson();
@@ -65,6 +67,16 @@ double Statistics::ResidentMegabytes() {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
+}
+
+double Statistics::PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+        }
+    }
+    return 0;
 }
 
 int Statistics::ObjectCount() {

@@ -11,6 +11,8 @@ public:
     std::string ToJson() const;
 
     static double ResidentMegabytes();
+    /// The most that was resident at once since the process started.
+    static double PeakResidentMegabytes();
     static int ObjectCount();
 
 private:

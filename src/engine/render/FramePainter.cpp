@@ -50,6 +50,15 @@ bool DrawsScene(const Camera* camera) {
     return !camera->target && !camera->overlay;
 }
 
+/// It paints all of its target, and so needs nothing of what the target showed before.
+bool PaintsTargetAfresh(const Camera* camera) {
+    return camera->target && camera->clear == ClearMode::Colour && camera->viewport == Vec4(0, 0, 1, 1);
+}
+
+int64_t PixelsIn(IVec2 size) {
+    return int64_t{size.x} * size.y;
+}
+
 }  // namespace
 
 FramePainter::FramePainter() : plainShader(plainVertexStage, plainFragmentStage) {}
@@ -64,8 +73,27 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
     painter.BeginFrame();
+    const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * sceneScale), 1);
+    // Smooth-edged buffers are four pictures' worth with their depth. A target that its camera paints afresh is drawn
+    // in the scene's, which the scene clears before it is drawn, and they grow to take it in where that costs less
+    // than buffers of its own. They are kept while a screen hides the scene. So a target needs its own only when it
+    // is drawn over, when growing would cost more, or before any scene has been drawn.
+    smoothSize = sceneSize;
+    lending = std::ranges::any_of(cameras, DrawsScene) || scene.drawn.Size() != IVec2();
+    if (lending) {
+        for (const Camera* camera : cameras) {
+            if (PaintsTargetAfresh(camera)) {
+                const IVec2 targetSize = camera->target->Size();
+                const IVec2 grown = glm::max(smoothSize, targetSize);
+                if (PixelsIn(grown) < PixelsIn(smoothSize) + PixelsIn(targetSize)) {
+                    smoothSize = grown;
+                }
+            }
+        }
+        scene.drawn.Bind(smoothSize);  // also while a screen hides the scene, so that they shrink again
+    }
     PaintTargets();
-    PaintScene(size, sceneScale);
+    PaintScene(size, sceneSize);
     PaintOverlays();
     picture.Bind(size);
 }
@@ -74,14 +102,19 @@ void FramePainter::PaintTargets() {
     std::vector<Ref<RenderTarget>> painted;
     for (const Camera* camera : cameras) {
         if (RenderTarget* target = camera->target.Get()) {
-            target->drawn.Bind(target->Size());
-            PaintCamera(*camera, target->Size());
-            target->drawn.CopyTo(target->resolved, target->Size());
-            painted.emplace_back(target);
+            const IVec2 targetSize = target->Size();
+            const bool borrows =
+                lending && PaintsTargetAfresh(camera) && glm::all(glm::lessThanEqual(targetSize, smoothSize));
+            Framebuffer& drawn = borrows ? scene.drawn : target->drawn;
+            drawn.Bind(borrows ? smoothSize : targetSize);
+            PaintCamera(*camera, targetSize);
+            drawn.CopyTo(target->resolved, targetSize, targetSize);
+            if (!borrows) {
+                painted.emplace_back(target);
+            }
         }
     }
-    // A target that no camera draws any more keeps its last picture, but not the smooth-edged buffers that it was
-    // drawn in, which are four pictures' worth with their depth.
+    // A target that is no longer drawn in buffers of its own keeps its last picture, but gives the buffers back.
     for (const Ref<RenderTarget> target : targetsPainted) {
         if (target && std::ranges::find(painted, target) == painted.end()) {
             target->drawn.Release();
@@ -90,7 +123,7 @@ void FramePainter::PaintTargets() {
     targetsPainted = std::move(painted);
 }
 
-void FramePainter::PaintScene(IVec2 size, float scale) {
+void FramePainter::PaintScene(IVec2 size, IVec2 sceneSize) {
     const auto first = std::ranges::find_if(cameras, DrawsScene);
     if (first == cameras.end()) {
         picture.Bind(size);
@@ -98,8 +131,7 @@ void FramePainter::PaintScene(IVec2 size, float scale) {
         return;
     }
 
-    const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * scale), 1);
-    scene.drawn.Bind(sceneSize);
+    scene.drawn.Bind(smoothSize);
     if ((*first)->clear != ClearMode::Colour || (*first)->viewport != Vec4(0, 0, 1, 1)) {
         Clear(ClearMode::Colour, Color::Black());
     }
@@ -112,10 +144,10 @@ void FramePainter::PaintScene(IVec2 size, float scale) {
     }
 
     if (!postEffect && sceneSize == size) {
-        scene.drawn.CopyTo(picture, size);
+        scene.drawn.CopyTo(picture, size, sceneSize);
         return;
     }
-    scene.drawn.CopyTo(scene.resolved, sceneSize);
+    scene.drawn.CopyTo(scene.resolved, sceneSize, sceneSize);
     if (postEffect) {
         ApplyPostEffect(*postEffect, size);
     } else {

@@ -19,7 +19,7 @@ public:
 
 private:
     void PaintTargets();
-    void PaintScene(IVec2 size, float scale);
+    void PaintScene(IVec2 size, IVec2 sceneSize);
     void ApplyPostEffect(const Material& effect, IVec2 size);
     void PaintOverlays();
 
@@ -31,8 +31,10 @@ private:
 
     std::vector<const Camera*> cameras;             ///< By depth.
     std::vector<const DrawList*> lists;             ///< By order.
-    std::vector<Ref<RenderTarget>> targetsPainted;  ///< In the last frame.
+    std::vector<Ref<RenderTarget>> targetsPainted;  ///< In buffers of their own, in the last frame.
     glm::ivec4 area;                                ///< The current camera's pixels: x, y, width, height.
+    IVec2 smoothSize;      ///< Of the scene's smooth-edged buffers in this frame, with the targets drawn in them.
+    bool lending = false;  ///< Whether targets may be drawn in them in this frame.
 
     Painter painter;
     DrawQueue queue;

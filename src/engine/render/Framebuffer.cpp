@@ -2,16 +2,26 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace {
 
 // Every OpenGL ES 3 device offers four. In software they cost about 4 ms of a full frame: less than drawing at twice
 // the size, and 2.5 ms more than a filter over the finished picture, which blurs and still lets thin things crawl.
 constexpr int smoothSamples = 4;
 
-void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, int samples, IVec2 size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+/// Colour and depth alike take four bytes a sample.
+constexpr size_t bytesPerSample = 4;
+
+size_t BytesFor(IVec2 size, int samples) {
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * std::max(samples, 1) * bytesPerSample;
+}
+
+void Attach(GLenum attachment, GlName& renderbuffer, GLenum format, int samples, IVec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Get());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+    renderbuffer.Hold(BytesFor(size, samples));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Get());
 }
 
 }  // namespace
@@ -31,17 +41,20 @@ void Framebuffer::Bind(IVec2 newSize) {
 void Framebuffer::Allocate() {
     const int sampleCount = edges == Edges::Smooth ? smoothSamples : 0;
     if (edges == Edges::Smooth) {
-        Attach(GL_COLOR_ATTACHMENT0, samples.Get(), GL_RGBA8, sampleCount, size);
+        Attach(GL_COLOR_ATTACHMENT0, samples, GL_RGBA8, sampleCount, size);
     } else {
         texture.Release();
         glBindTexture(GL_TEXTURE_2D, texture.Get());
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        texture.Hold(BytesFor(size, 1));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Get(), 0);
     }
-    Attach(GL_DEPTH_ATTACHMENT, depth.Get(), GL_DEPTH_COMPONENT24, sampleCount, size);
+    if (depthKept) {
+        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, sampleCount, size);
+    }
 }
 
 void Framebuffer::Release() {
@@ -59,10 +72,10 @@ bool Framebuffer::BindTexture() {
     return true;
 }
 
-void Framebuffer::CopyTo(Framebuffer& target, IVec2 targetSize) {
+void Framebuffer::CopyTo(Framebuffer& target, IVec2 targetSize, IVec2 part) {
     target.Bind(targetSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
-                      size == target.size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, part.x, part.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                      part == target.size ? GL_NEAREST : GL_LINEAR);
     target.Bind(targetSize);
 }

@@ -8,14 +8,18 @@ class Framebuffer {
 public:
     /// Only one with sharp edges has a texture and can be scaled when it is copied.
     enum class Edges { Sharp, Smooth };
+    /// One that only ever receives copies needs no depth.
+    enum class Depth { Kept, None };
 
-    explicit Framebuffer(Edges edges) : edges(edges) {}
+    explicit Framebuffer(Edges edges, Depth depth = Depth::Kept) : edges(edges), depthKept(depth == Depth::Kept) {}
 
     /// Directs drawing here. A change of size loses the contents.
     void Bind(IVec2 newSize);
     bool BindTexture();  ///< False when nothing was drawn yet.
     /// Stretches its colours over the whole of `target`, which is left bound.
-    void CopyTo(Framebuffer& target, IVec2 targetSize);
+    void CopyTo(Framebuffer& target, IVec2 targetSize) { CopyTo(target, targetSize, size); }
+    /// The same with only the `part` of them at the bottom left, which must be the target's size when these are smooth.
+    void CopyTo(Framebuffer& target, IVec2 targetSize, IVec2 part);
     IVec2 Size() const { return size; }
     /// Gives its memory back; the next `Bind` makes it again, empty.
     void Release();
@@ -24,6 +28,7 @@ private:
     void Allocate();
 
     Edges edges;
+    bool depthKept;
     IVec2 size;
     GlName framebuffer{GlName::Kind::Framebuffer};
     GlName texture{GlName::Kind::Texture};

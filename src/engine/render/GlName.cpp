@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 GlName& GlName::operator=(const GlName&) {
     Release();
     return *this;
@@ -12,6 +14,7 @@ uint32_t GlName::Get() {
         return name;
     }
     context = currentContext;
+    bytes = 0;
     switch (kind) {
         case Kind::Buffer: glGenBuffers(1, &name); break;
         case Kind::Texture: glGenTextures(1, &name); break;
@@ -31,6 +34,19 @@ void GlName::Release() {
             case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
             case Kind::Program: glDeleteProgram(name); break;
         }
+        held -= bytes;
     }
     name = 0;
+    bytes = 0;
+}
+
+void GlName::Hold(size_t storage) {
+    if (Exists()) {
+        held += storage - std::exchange(bytes, storage);
+    }
+}
+
+void GlName::ForgetAll() {
+    ++currentContext;
+    held = 0;
 }

@@ -113,6 +113,10 @@ Graphics::Counters Graphics::LastFrame() {
     return session ? session->frame.Counters() : Counters();
 }
 
+size_t Graphics::PictureBytes() {
+    return GlName::HeldBytes();
+}
+
 float Graphics::RenderScale() {
     return renderScale;
 }

@@ -30,6 +30,8 @@ public:
     /// Saves the next frame that is drawn as a PNG file.
     static void RequestScreenshot(std::string path, int multiplier = 1);
     static Counters LastFrame();
+    /// What the device holds for textures and for the pictures and buffers that cameras draw in, in bytes.
+    static size_t PictureBytes();
 
     /// The share of the screen's resolution at which cameras draw, overlays aside.
     static float RenderScale();

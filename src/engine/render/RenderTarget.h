@@ -16,5 +16,5 @@ private:
     friend class FramePainter;
 
     Framebuffer drawn{Framebuffer::Edges::Smooth};
-    mutable Framebuffer resolved{Framebuffer::Edges::Sharp};
+    mutable Framebuffer resolved{Framebuffer::Edges::Sharp, Framebuffer::Depth::None};
 };

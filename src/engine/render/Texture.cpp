@@ -75,8 +75,26 @@ size_t Texture::BytesIn(IVec2 area) const {
 
 void Texture::Allocate() const {
     const bool coverage = format == Format::Coverage;
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, coverage ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, Pixels().data());
+    const GLenum layout = coverage ? GL_RED : GL_RGBA;
+    if (compressed.empty()) {
+        // Transparent all over, sent a band of rows at a time: a page of the canvas's atlas is 16 MB, and a whole
+        // picture's worth of zeros would stay with the allocator after it was sent.
+        constexpr size_t bandBytes = 256 << 10;
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE,
+                     nullptr);
+        const int rows =
+            std::max(std::min(static_cast<int>(bandBytes / std::max<size_t>(BytesIn({size.x, 1}), 1)), size.y), 1);
+        const std::vector<uint8_t> zeros(BytesIn({size.x, rows}));
+        for (int y = 0; y < size.y; y += rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), layout, GL_UNSIGNED_BYTE,
+                            zeros.data());
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE,
+                     Pixels().data());
+    }
+    // A chain of mipmaps adds a third.
+    texture.Hold(BytesIn(size) * (mipmaps ? 4 : 3) / 3);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

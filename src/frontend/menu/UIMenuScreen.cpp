@@ -124,7 +124,7 @@ void UIMenuScreen::Describe(Schema<UIMenuScreen>& schema) {
 REGISTER_TYPE(UIMenuScreen);
 
 void UIMenuScreen::OnCreate() {
-    if (instance) {
+    if (instance && instance.Get() != this) {
         DestroyComponent();
     } else {
         instance = this;

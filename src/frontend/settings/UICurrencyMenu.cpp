@@ -69,7 +69,11 @@ void UICurrencyMenu::ReturnToUnlockedEnvironment() {
         return;
     }
     EnvironmentManager::instance->ChangeEnvironment(EnvironmentManager::instance->environmentReached, true);
-    UIMenuScreen::instance->Enter();
+    // A hub left on screen is not enabled anew by this button's switch of panels, so it is brought up to date here.
+    // Any other one is, and a menu opened straight onto a screen over the hub has no hub of its own until then.
+    if (PanelManager::Instance->IsScreenEnabled(PanelID::MainMenu)) {
+        UIMenuScreen::instance->Enter();
+    }
     CharacterPreviewArea::instance->postGrayscale->FadeEffect(1);
     ShaderGlobals::SetFloat("_GrayscaleFade", 0);
 }

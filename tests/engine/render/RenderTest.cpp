@@ -183,6 +183,69 @@ TEST_F(RenderTest, ATargetKeepsItsPictureWhileItsCameraIsOffAndIsDrawnAfreshWhen
     EXPECT_EQ(centre(), PackedColour(Color(0, 0, 1)));
 }
 
+TEST_F(RenderTest, ATargetPaintedAfreshBorrowsTheScenesSmoothBuffersWhereThatCostsLessThanItsOwn) {
+    Graphics::Capture();
+    const size_t sceneAlone = Graphics::PictureBytes();
+    const struct {
+        IVec2 size;
+        Vec4 viewport;
+        ClearMode clear;
+        bool sceneShown;
+        bool ownBuffers;
+    } cases[] = {
+        {{24, 24}, {0, 0, 1, 1}, ClearMode::Colour, true, false},    // smaller than the scene
+        {{64, 64}, {0, 0, 1, 1}, ClearMode::Colour, true, false},    // as large
+        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, true, false},    // the scene's grow to take it in
+        {{96, 24}, {0, 0, 1, 1}, ClearMode::Colour, false, false},   // and are kept while a screen hides it
+        {{256, 8}, {0, 0, 1, 1}, ClearMode::Colour, true, true},     // they would grow by more than its own
+        {{24, 24}, {0, 0, 0.5f, 1}, ClearMode::Colour, true, true},  // the other half keeps what it showed
+        {{24, 24}, {0, 0, 1, 1}, ClearMode::Depth, true, true},      // drawn over its last picture
+    };
+    for (const auto& [size, viewport, clear, sceneShown, ownBuffers] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, {}{}", size.x, size.y, clear == ClearMode::Colour ? "cleared" : "drawn over",
+                                 sceneShown ? "" : ", no scene"));
+        camera->SetEnabled(sceneShown);
+        Graphics::collecting.Unsubscribe(this);
+        shown.Clear();
+        RenderTarget target(size);
+        const Ref<Camera> portrait = ShowTarget(target);
+        portrait->viewport = viewport;
+        portrait->clear = clear;
+        const Snapshot picture = Graphics::Capture();
+        if (clear == ClearMode::Colour) {
+            EXPECT_EQ(picture.At(8, 32), PackedColour(green));
+        }
+        // Its picture, and four samples a pixel of colour and of depth.
+        const size_t pixels = static_cast<size_t>(size.x) * size.y, itsOwn = pixels * 4 * (1 + 4 + 4);
+        const size_t held = Graphics::PictureBytes() - sceneAlone;
+        EXPECT_EQ(held >= itsOwn, ownBuffers) << held << " bytes";
+        portrait->SetEnabled(false);
+        Graphics::Capture();
+        EXPECT_EQ(Graphics::PictureBytes() - sceneAlone, pixels * 4) << "once its camera has stopped";
+    }
+}
+
+TEST_F(RenderTest, ATextureWithoutPixelsIsTransparentAllOverAndShowsWhatIsWrittenIntoIt) {
+    camera->background = red;
+    Texture texture;
+    texture.Reset({512, 512}, Texture::Format::Rgba);  // more rows than are sent at once
+    std::vector<uint8_t> block;
+    for (int pixel = 0; pixel < 8 * 8; ++pixel) {
+        block.insert(block.end(), {0, 255, 0, 255});
+    }
+    texture.Write({504, 0}, {8, 8}, block);
+    const auto corner = [](float u, float v) { return Vertex{.position = {u * 2 - 1, v * 2 - 1, 0}, .uv = {u, v}}; };
+    const Vertex corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    shown.overlaySize = {2, 2};
+    shown.AddQuads({.texture = texture}, corners);
+    Graphics::collecting.Subscribe(this, [this] { Graphics::Submit(shown); });
+    const Snapshot picture = Graphics::Capture();
+    EXPECT_EQ(picture.At(63, 63), PackedColour(green));  // the block, at the bottom right
+    for (const IVec2& pixel : {IVec2(0, 0), IVec2(32, 32), IVec2(0, 63), IVec2(60, 0)}) {
+        EXPECT_EQ(picture.At(pixel.x, pixel.y), PackedColour(red)) << pixel.x << ", " << pixel.y;
+    }
+}
+
 TEST_F(RenderTest, BonesMoveTheSkinWhetherBakedOrMadeAtCreation) {
     for (const char* rig : {"generate: {rig: arm}", "SkinnedMeshRenderer: {mesh: arm}"}) {
         const Ref<SkinnedMeshRenderer> arm = Make<SkinnedMeshRenderer>(rig);

@@ -19,6 +19,24 @@ protected:
     /// Opens the hub for a veteran who sees no ad breaks.
     void Open(const std::string& stored = "") { Play(stored + "\nstore HasBoughtIAP 1\ninclude hub.inc"); }
     static float Greyness() { return ShaderGlobals::GetFloat("_GrayscaleFade"); }
+    /// A challenge started while a locked area is on show ends in a menu that opens on the challenges, its hub not
+    /// shown yet.
+    void OpenOnTheChallengesAfterAChallengeOverALockedArea() {
+        Open();
+        Play("swipe left\nwait 1\nexpect panel.CityUnlock == 1");
+        PanelManager::Instance->EnableOnlyScreen(PanelID::Challenges);
+        Play(R"(wait 1
+                press ChallengeItem.AttemptChallenge
+                until panel.HUD == 1
+                wait 1
+                press PauseButton.Pause
+                press ReturnToMenuNotifier.TriggerEOR
+                until active.Titles/Lost == 1
+                press UIChallengeEOR.EORButtonNext
+                until panel.Challenges == 1
+                wait 1
+                expect panel.MainMenu == 0)");
+    }
 };
 
 TEST_F(Hub, EveryScreenOpensByItsButtonAndClosesByItsOwnOrByTheBackKey) {
@@ -156,3 +174,34 @@ TEST_F(Hub, TipsLeaveOutOtherCharacters) {
 }
 
 }  // namespace
+
+TEST_F(Hub, TheTopBarsBackLeavesALockedAreaInAMenuOpenedOnTheChallenges) {
+    OpenOnTheChallengesAfterAChallengeOverALockedArea();
+    Play(R"(tap BackButton
+            until panel.MainMenu == 1 within 2
+            wait 1
+            expect panel.Challenges == 0
+            expect active.CharacterPreviewArea/Jungle == 1
+            expect active.MenuDravik == 1)");
+    EXPECT_EQ(Greyness(), 0.0f);
+}
+
+TEST_F(Hub, PagesOnAndBackFromALockedAreaInAMenuOpenedOnTheChallenges) {
+    OpenOnTheChallengesAfterAChallengeOverALockedArea();
+    Play(R"(tap Berries
+            until panel.Store == 1 within 2
+            wait 1
+            key escape
+            wait 1
+            expect panel.CityUnlock == 1
+            swipe left
+            wait 1
+            expect panel.CityUnlock == 1
+            swipe right
+            wait 1
+            swipe right
+            until panel.MainMenu == 1 within 2
+            wait 1
+            expect active.MenuDravik == 1)");
+    EXPECT_EQ(Greyness(), 0.0f);
+}
