@@ -1,6 +1,7 @@
 #include "playtest/autopilot/Sight.h"
 
 #include "engine/Engine.h"
+#include "engine/WorldShift.h"
 #include "engine/physics/Physics.h"
 #include "foundation/core/Global.h"
 #include "hazards/obstacles/Obstacle.h"
@@ -64,6 +65,19 @@ Sighting Read(Collider& collider, const Character& runner) {
     return sighting;
 }
 
+// All the moves of the world back towards the origin, added up. What was seen before one has moved with the world, and
+// is where it was seen plus what has been added since.
+Vec3 Shifted() {
+    static Vec3 total{};
+    [[maybe_unused]] static const bool heard =
+        (worldShifted.Subscribe(&total, [](Vec3 offset) { total += offset; }), true);
+    return total;
+}
+
+Bounds Moved(Bounds bounds, Vec3 offset) {
+    return {bounds.min + offset, bounds.max + offset};
+}
+
 }  // namespace
 
 Bounds Sighting::After(float seconds) const {
@@ -81,7 +95,7 @@ void Sight::Look(const Character& runner, Vec3 heading) {
     const bool climbing = std::abs(heading.y) > std::abs(heading.z);
     const Vec3 along = climbing ? Axis::up : Axis::forward;
     const Vec3 halfSize = Vec3(viewAround) * (Vec3(1) - along) + along * 0.1f;
-    Glance glance{Time::Now()};
+    Glance glance{Time::Now(), Shifted()};
     for (const RayHit& hit :
          Physics::BoxCastAll(runner.groundPos - along * viewBehind, halfSize, along, viewBehind + viewAhead)) {
         if (Sighting sighting = Read(*hit.collider, runner); sighting.harm != 0) {
@@ -99,7 +113,8 @@ Vec3 Sight::VelocityOf(const Sighting& sighting) const {
     if (sighting.harm > 0 && !glances.empty() && Time::Now() > glances.back().time) {
         for (const Sighting& before : glances.back().sightings) {
             if (before.collider == sighting.collider) {
-                return (sighting.bounds.Centre() - before.bounds.Centre()) / (Time::Now() - glances.back().time);
+                const Vec3 then = before.bounds.Centre() + Shifted() - glances.back().shifted;
+                return (sighting.bounds.Centre() - then) / (Time::Now() - glances.back().time);
             }
         }
     }
@@ -113,7 +128,8 @@ std::vector<Sighting> Sight::Known() const {
     }
     std::vector<Sighting> known = glances.front().sightings;
     for (Sighting& sighting : known) {
-        sighting.bounds = sighting.After(Time::Now() - glances.front().time);
+        sighting.bounds =
+            Moved(sighting.After(Time::Now() - glances.front().time), Shifted() - glances.front().shifted);
     }
     return known;
 }

@@ -35,6 +35,7 @@ public:
 private:
     struct Glance {
         float time;
+        Vec3 shifted;  ///< How far the world had been moved back towards the origin by then.
         std::vector<Sighting> sightings;
     };
 
