@@ -4,6 +4,13 @@
 
 #include <cstdlib>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define WILDTRAIL_LEAK_CHECKS
+#endif
+#endif
+
 #include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "support/EngineTest.h"
@@ -14,6 +21,14 @@ class WindowTest : public EngineTest {
 protected:
     WindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
+private:
+#ifdef WILDTRAIL_LEAK_CHECKS
+    // The offscreen display's driver keeps a little memory of its own that it drops with the library when the video
+    // goes, so the leak check can no longer follow it.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+
+protected:
     static void PressF11(Window& window) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
