@@ -101,8 +101,10 @@ attempt() {
     { echo "$hub" && lines "$to" && probes "$keys" "$view" && lines "${4:-};$deed;$ending"; } |
         play --profile "$copy" >"$copy.before" 2>"$copy.out" ||
         { echo "! the game failed: $(tail -n 20 "$copy.out")" && return; }
-    # The store as the game left it is read before anything is launched; VIEW then looks at the relaunched game.
-    { probes "$keys" && [[ -z $view ]] || { echo "$hub" && lines "${view#*;}" && echo "print ${view%%;*}"; }; } |
+    # The store is read once the relaunched game is on the hub, since what a launch makes of what it finds is what the
+    # player gets: an end of round killed between its keys and the chest they fill gives the chest then. VIEW then
+    # looks at the relaunched game.
+    { echo "$hub" && probes "$keys" && { [[ -z $view ]] || { lines "${view#*;}" && echo "print ${view%%;*}"; }; }; } |
         play --profile "$copy" >"$copy.after" 2>"$copy.out" ||
         { echo "! the relaunched game failed: $(tail -n 20 "$copy.out")" && return; }
     paste -d'|' "$copy.before" "$copy.after"
