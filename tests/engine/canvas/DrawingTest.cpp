@@ -115,12 +115,8 @@ TEST(Unicode, JapaneseBreaksOnlyBetweenPhrases) {
     const struct {
         std::string language, text, starts;
     } cases[] = {
-        {"ja", "超お得！", "    "},
-        {"ja", "お買い得", "    "},
-        {"ja", "ベリーひとつかみ", "   ^    "},
-        {"ja", "ゴー！ショップ", "   ^   "},
-        {"ja", "敵を倒そう", "  ^  "},
-        {"zh", "退出登录", " ^^^"},
+        {"ja", "超お得！", "    "},          {"ja", "お買い得", "    "},    {"ja", "ベリーひとつかみ", "   ^    "},
+        {"ja", "ゴー！ショップ", "   ^   "}, {"ja", "敵を倒そう", "  ^  "}, {"zh", "退出登录", " ^^^"},
         {"ko", "다시 시작", "   ^ "},
     };
     for (const auto& [language, text, starts] : cases) {
