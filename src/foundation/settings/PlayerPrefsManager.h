@@ -17,7 +17,7 @@
 /// setter, a setter's `saveImmediately` and the full write come to the same thing there.
 /// A run holds its changes from `BeginRun` until `EndRun`, both called by the run alone. Inside it only the run's own
 /// write moments store them: the full writes of the daily objective's completion, of a challenge's record, of a
-/// tutorial step, a setting or a focus loss, and of the end of round, which banks the round's keys and earnings into
+/// tutorial step and of a focus loss, and that of the end of round, which banks the round's keys and earnings into
 /// the player's progress and ends the hold.
 class PlayerPrefsManager {
 public:
