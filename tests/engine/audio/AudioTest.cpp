@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
 #include "bake/sound/Signal.h"
 #include "engine/GameLoop.h"
 #include "support/EngineTest.h"
@@ -178,6 +182,43 @@ TEST_P(AudioMixTest, NeitherALoopsSeamNorAStopClicks) {
         ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 2 * steepest) << "at sample " << i;
     }
     EXPECT_EQ(Peak(Listen()), 0);
+}
+
+using AudioSpeakersTest = EngineTest;
+
+/// What follows the first `seconds` of interleaved stereo, by when a sound that was started has surely begun.
+Signal After(const Signal& stereo, float seconds) {
+    return {stereo.begin() + std::min(stereo.size(), 2 * SampleCount(seconds)), stereo.end()};
+}
+
+TEST_F(AudioSpeakersTest, HearWhatARecordingHolds) {
+    Define("sound Hum: {loop: 0.25, layers: [{wave: sine, pitch: 210}]}");
+    // Speakers that write to a file.
+    const std::filesystem::path file = TemporaryFolder() / "speakers.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    const bool opened = Audio::Open(Audio::Output::Speakers);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(opened);
+    Audio::Play("Hum");
+    for (int tick = 0; tick < 16; ++tick) {
+        Audio::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Audio::Close();
+    Signal speakers(std::filesystem::file_size(file) / sizeof(float));
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(speakers.data()), std::streamsize(speakers.size() * sizeof(float)));
+
+    ASSERT_TRUE(Audio::Open(Audio::Output::Loopback));
+    Audio::Play("Hum");
+    Signal recording(2 * SampleCount(0.8f));
+    Audio::Mix(recording);
+    Audio::Close();
+
+    const float recorded = Peak(After(recording, 0.4f));
+    ASSERT_GT(recorded, 0.05f);
+    EXPECT_NEAR(Peak(After(speakers, 0.4f)) / recorded, 1, 0.02f);
 }
 
 }  // namespace
