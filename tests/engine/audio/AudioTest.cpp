@@ -160,6 +160,24 @@ TEST_P(AudioMixTest, VolumesMultiplyAndAPauseIsSilent) {
     EXPECT_NEAR(Peak(Listen()) / full, 0.5f, 0.02f);
 }
 
+TEST_P(AudioMixTest, AMixLevelLiftsEverythingWhileItRunsAndGlidesBack) {
+    Audio::Play("Tune");
+    const float usual = Peak(Listen());
+    const Ref<Object> lift = Make("{MixLevel: {decibels: 6}}");
+    Pass(1.5f);
+    EXPECT_NEAR(Peak(Listen()) / usual, 2, 0.05f);
+    lift->SetActive(false);
+    Step();
+    heard.clear();
+    Pass(1.5f);
+    // Back within a second and a half, and never in a step: no sample moves much further than the lifted wave does.
+    const float steepest = 2 * usual * 2 * pi * 330 / samplesPerSecond;
+    for (size_t i = 1; i < heard.size(); ++i) {
+        ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 1.1f * steepest) << "at sample " << i;
+    }
+    EXPECT_NEAR(Peak(Listen()) / usual, 1, 0.03f);
+}
+
 TEST_P(AudioMixTest, TheOldestVoiceGivesWay) {
     Audio::Play("Beep");
     const float one = Peak(Listen());
