@@ -12,12 +12,13 @@
 
 namespace {
 
-// The recordings leave room for many sounds at once, so the mix is brought up at the end, to -18 LUFS as other games
-// are, and its true peak is held 1.5 dB under full scale, where a player's converter does not clip it.
 float FromDecibels(float decibels) {
     return std::pow(10.0f, decibels / 20);
 }
 
+// The recordings leave room for many sounds at once, so the mix is brought up at the end, to -18 LUFS in a run as other
+// games are. Its true peak is held at -1.5 dBTP, half a decibel inside -1 dBTP, because meters find the peaks between
+// the samples a little differently.
 const float mixGain = FromDecibels(3.8f);
 const float ceiling = FromDecibels(-1.5f);
 

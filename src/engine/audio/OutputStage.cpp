@@ -17,14 +17,14 @@ float StepOf(double seconds) {
 
 OutputStage::OutputStage(float gain, float ceiling)
     : wantedGain(gain), gain(gain), ceiling(ceiling), glide(StepOf(0.25)), release(StepOf(0.2)) {
-    // A windowed sinc for each point between two frames, the earlier of which is at tap `taps / 2 - 1`.
+    // A windowed sinc for each point between two frames, the earlier of which is at tap `peakDelay`.
     for (size_t point = 0; point < between.size(); ++point) {
         const double offset = double(point + 1) / 4;
         double sum = 0;
         for (int tap = 0; tap < taps; ++tap) {
-            const double x = offset - (tap - (taps / 2 - 1));
+            const double x = offset - (tap - peakDelay);
             const double sinc = std::abs(x) < 1e-9 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (taps / 2));
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (taps / 2.0));
             between[point][tap] = static_cast<float>(sinc * window);
             sum += sinc * window;
         }
@@ -43,7 +43,7 @@ float OutputStage::PeakAfter(long long from) const {
         for (const auto& filter : between) {
             float value = 0;
             for (int tap = 0; tap < taps; ++tap) {
-                value += filter[tap] * side[At(from - (taps / 2 - 1) + tap)];
+                value += filter[tap] * side[At(from - peakDelay + tap)];
             }
             peak = std::max(peak, std::abs(value));
         }
