@@ -60,9 +60,9 @@ struct Loudness {
 /// Steps through the take in `step` seconds, a 150 ms window by default.
 Loudness Measure(const Take& take, double step = windowSeconds) {
     const auto channels = static_cast<unsigned>(take.size());
+    // Its windows reach 400 ms back, which holds the 150 ms ones.
     ebur128_state* meter = ebur128_init(channels, static_cast<unsigned long>(samplesPerSecond),
                                         EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
-    // Its windows reach 400 ms back, which holds the 150 ms ones.
     if (!meter) {
         throw Error("Cannot start the loudness meter");
     }
