@@ -23,9 +23,12 @@ public:
 
     /// A chest that finds no free slot is lost.
     static void AddChest(bool bought);
-    static void StartOpeningChest();
-    /// Rolls and pays a chest. `stored` takes it from the opening slot; `ftue` pays the tutorial's fixed content.
-    static void OpenChest(Rarity rarity, bool stored, bool ftue);
+    /// Starts the opening slot's chest on its timer. False, doing nothing, when there is no chest to start.
+    static bool StartOpeningChest();
+    /// Rolls and pays a chest. `stored` takes it from the opening slot, and pays nothing (returning false) when no
+    /// chest there is being opened. `ftue` pays the chest lesson's fixed content and ends the lesson in the same frame,
+    /// so that the content is never stored without the lesson being over.
+    static bool OpenChest(Rarity rarity, bool stored, bool ftue);
     static ChestContent GetRandomChest(Rarity rarity);
     /// Seven amounts, by `Currency`.
     static std::vector<int> GetLastOpenedAsArray();
@@ -43,6 +46,7 @@ public:
     static bool CheckForFreeSlot(int slot);
 
 private:
+    static void EndLessonWithoutChest();
     static void PutInfo();
     static void AdvanceQueue();
 
