@@ -74,8 +74,8 @@ REGISTER_TYPE(Thrower);
 
 class ErrorReportTest : public EngineTest {
 protected:
-    /// A thrower in the world, with a trigger beside it and a bell that pokes it, and a thrower on a canvas. Only one of
-    /// the two breaks, so that each error has one source.
+    /// A thrower in the world, with a trigger beside it and a bell that pokes it, and a thrower on a canvas. Only one
+    /// of the two breaks, so that each error has one source.
     void Build(const std::string& breaks, bool onCanvas) {
         const auto thrower = [&](bool broken) { return "Thrower: {breaks: '" + (broken ? breaks : "") + "'}"; };
         root = Make(R"(
