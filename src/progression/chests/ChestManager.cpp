@@ -88,8 +88,6 @@ void ChestManager::LoadInfo() {
     chestStartTime = StoredDate(PlayerPrefStrings::ChestOpenStartTime);
     freeStartTime = StoredDate(PlayerPrefStrings::FreeChestStartTime);
     loaded = true;
-    PlayerPrefsManager::gathering.Unsubscribe(&chestSlots);
-    PlayerPrefsManager::gathering.Subscribe(&chestSlots, [] { PutInfo(); });
     EndLessonWithoutChest();
 }
 
@@ -111,7 +109,7 @@ void ChestManager::SaveInfo() {
     }
 }
 
-void ChestManager::PutInfo() {
+void ChestManager::PutProgress() {
     std::vector words{TrueOrFalse(chestBeingOpened), TrueOrFalse(chestOpeningSlot)};
     for (const bool full : chestSlots) {
         words.push_back(TrueOrFalse(full));

@@ -15,11 +15,15 @@ public:
     static inline DateTime freeStartTime;
     static inline ChestContent lastOpened;
     static inline Ref<ChestSettings> chestSettings;
+    static inline bool loaded = false;  ///< The slots are the player's, read by `LoadInfo`.
 
     static void Init();
     static void LoadInfo();
-    /// A full write, which gathers the chests with everything else.
+    /// The full write of all progress (`PlayerPrefsManager::SaveToPlayerPrefs`), which takes the chests in with the
+    /// rest. Chests change only outside a run, where every change is stored at the end of its frame anyway.
     static void SaveInfo();
+    /// Puts the slots and the two timers into the settings' cache, without saving.
+    static void PutProgress();
 
     /// A chest that finds no free slot is lost.
     static void AddChest(bool bought);
@@ -47,8 +51,5 @@ public:
 
 private:
     static void EndLessonWithoutChest();
-    static void PutInfo();
     static void AdvanceQueue();
-
-    static inline bool loaded = false;
 };
