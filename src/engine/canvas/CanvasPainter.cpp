@@ -44,8 +44,18 @@ void CanvasPainter::SubmitAll() {
     const std::vector<Ref<Canvas>>& canvases = Canvas::All();
     lists.resize(std::max(lists.size(), canvases.size()));
     atlas.BeginFrame();
+    const auto paintAll = [&] {
+        for (size_t i = 0; i < canvases.size(); ++i) {
+            Paint(*canvases[i], lists[i]);
+        }
+    };
+    paintAll();
+    if (atlas.Overflowed()) {
+        // What earlier frames left on the atlas is dropped, so that it holds no more than the screens need.
+        atlas.StartAfresh();
+        paintAll();
+    }
     for (size_t i = 0; i < canvases.size(); ++i) {
-        Paint(*canvases[i], lists[i]);
         Graphics::Submit(lists[i]);
     }
 }
