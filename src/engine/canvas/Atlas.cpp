@@ -8,7 +8,7 @@
 
 namespace {
 
-/// A page starts small and doubles, wide first, until it is the largest; from then on it starts afresh when full.
+/// A page starts small, and doubles, wide first, when a frame alone shows more than it holds, until it is the largest.
 constexpr IVec2 firstPageSize(1024);
 constexpr int largestPageSide = 2048;
 constexpr int largestPacked = 700;
@@ -78,18 +78,21 @@ Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
     overflowed = false;
+    fresh = false;
     if (pages.empty()) {
         pages.push_back(std::make_unique<Page>(firstPageSize));
     }
 }
 
 void Atlas::StartAfresh() {
+    const IVec2 size = pages.front()->size;
+    const bool grows = fresh && (size.x < largestPageSide || size.y < largestPageSide);
     overflowed = false;
+    fresh = true;
     pictures.clear();
     glyphs.clear();
     pages.resize(1);
-    const IVec2 size = pages.front()->size;
-    if (size.x < largestPageSide || size.y < largestPageSide) {
+    if (grows) {
         pages.front() = std::make_unique<Page>(size.x < largestPageSide ? size * IVec2(2, 1) : size * IVec2(1, 2));
     } else {
         pages.front()->Empty();

@@ -34,7 +34,7 @@ public:
     /// Whether a patch did not fit since the frame began, so that what was painted since should be painted again
     /// after `StartAfresh`.
     bool Overflowed() const { return overflowed; }
-    /// Forgets every patch, and makes the first page larger unless it is the largest already.
+    /// Forgets every patch. Called again in the same frame, it makes the first page larger, unless it is the largest.
     void StartAfresh();
 
     /// A patch that is white all over.
@@ -52,4 +52,5 @@ private:
     std::map<std::tuple<uint32_t, uint32_t, int>, Patch> pictures;     ///< By handle and number of halvings.
     std::map<std::tuple<uint64_t, uint32_t, int, int>, Glyph> glyphs;  ///< By face, glyph, size and outline.
     bool overflowed = false;
+    bool fresh = false;  ///< Started afresh in this frame.
 };

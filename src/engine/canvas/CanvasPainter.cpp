@@ -50,8 +50,9 @@ void CanvasPainter::SubmitAll() {
         }
     };
     paintAll();
-    if (atlas.Overflowed()) {
-        // What earlier frames left on the atlas is dropped, so that it holds no more than the screens need.
+    // What earlier frames left on the atlas is dropped when it is full, and its page grows only when this frame alone
+    // needs more. Beyond the largest page, a second one holds the rest.
+    for (int pass = 0; pass < 2 && atlas.Overflowed(); ++pass) {
         atlas.StartAfresh();
         paintAll();
     }
