@@ -1,3 +1,4 @@
+#include <ebur128.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "bake/sound/Signal.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/OutputStage.h"
 #include "engine/audio/SoundEvent.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Folders.h"
@@ -20,6 +22,10 @@
 namespace {
 
 constexpr double windowSeconds = 0.15;
+/// What the mix is made to: integrated loudness in LUFS, give or take a loudness unit, and true peak in dBTP.
+constexpr double targetLoudness = -18, loudnessTolerance = 1, truePeakCeiling = -1;
+/// dBFS. The output stage holds the peaks at -1.5 dBFS, so a window whose peak comes this near has been limited.
+constexpr float limitedAbove = -2.5f;
 
 float Decibels(double amplitude) {
     return amplitude > 0 ? static_cast<float>(20 * std::log10(amplitude)) : -std::numeric_limits<float>::infinity();
@@ -42,14 +48,57 @@ Take Slice(const Take& take, size_t from, size_t to) {
     return slice;
 }
 
-/// The loudness of each window, weighed as the ear weighs it.
-std::vector<float> WindowLoudness(const Take& take, double seconds) {
-    const size_t window = SampleCount(seconds);
-    std::vector<float> levels;
-    for (size_t from = 0; from + window <= take.front().size(); from += window) {
-        levels.push_back(PeakLoudness(Slice(take, from, from + window)));
+/// A take through the broadcast standard's meter: K-weighted and gated, as LUFS, LU and dBTP.
+struct Loudness {
+    double integrated = 0;
+    double range = 0;
+    double truePeak = 0;
+    /// Of the 150 ms up to each step in turn; minus infinity where it is silent.
+    std::vector<double> windows;
+};
+
+/// Steps through the take in `step` seconds, a 150 ms window by default.
+Loudness Measure(const Take& take, double step = windowSeconds) {
+    const auto channels = static_cast<unsigned>(take.size());
+    // Its windows reach 400 ms back, which holds the 150 ms ones.
+    ebur128_state* meter = ebur128_init(channels, static_cast<unsigned long>(samplesPerSecond),
+                                        EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
+    if (!meter) {
+        throw Error("Cannot start the loudness meter");
     }
-    return levels;
+    Loudness loudness;
+    const size_t stride = SampleCount(step);
+    std::vector<float> interleaved(stride * channels);
+    for (size_t from = 0; from + stride <= take.front().size(); from += stride) {
+        for (size_t i = 0; i < stride; ++i) {
+            for (unsigned side = 0; side < channels; ++side) {
+                interleaved[i * channels + side] = take[side][from + i];
+            }
+        }
+        ebur128_add_frames_float(meter, interleaved.data(), stride);
+        if (from + stride < SampleCount(windowSeconds)) {
+            continue;  // The first window is not full yet.
+        }
+        double level = 0;
+        ebur128_loudness_window(meter, static_cast<unsigned long>(windowSeconds * 1000), &level);
+        loudness.windows.push_back(level);
+    }
+    ebur128_loudness_global(meter, &loudness.integrated);
+    ebur128_loudness_range(meter, &loudness.range);
+    double peak = 0;
+    for (unsigned side = 0; side < channels; ++side) {
+        double sidePeak = 0;
+        ebur128_true_peak(meter, side, &sidePeak);
+        peak = std::max(peak, sidePeak);
+    }
+    loudness.truePeak = Decibels(peak);
+    ebur128_destroy(&meter);
+    return loudness;
+}
+
+double Loudest(const Loudness& loudness) {
+    return loudness.windows.empty() ? -std::numeric_limits<double>::infinity()
+                                    : *std::max_element(loudness.windows.begin(), loudness.windows.end());
 }
 
 /// The plain RMS of each window, both sides together.
@@ -68,9 +117,10 @@ std::vector<float> WindowLevels(const Take& take, double seconds) {
     return levels;
 }
 
-float Percentile(std::vector<float> values, double share) {
+template <class Number>
+Number Percentile(std::vector<Number> values, double share) {
     if (values.empty()) {
-        return std::nanf("");
+        return std::numeric_limits<Number>::quiet_NaN();
     }
     const auto at = values.begin() + static_cast<ptrdiff_t>(share * double(values.size() - 1));
     std::nth_element(values.begin(), at, values.end());
@@ -100,31 +150,45 @@ double PeakSeconds(const Take& take) {
     return double(at) / samplesPerSecond;
 }
 
+void PrintLoudness(std::string_view what, const Loudness& loudness) {
+    fmt::print("{}: {:.1f} LUFS, range {:.1f} LU, true peak {:.1f} dBTP, loudest 150 ms {:.1f} LUFS\n", what,
+               loudness.integrated, loudness.range, loudness.truePeak, Loudest(loudness));
+}
+
 int Mix(const Take& both, const Take& music, const Take& effects) {
     const double seconds = double(both.front().size()) / samplesPerSecond;
     const float peak = Peak(both);
     const int clipped = CountClipped(both);
     fmt::print("length {:.1f} s, peak {:.1f} dBFS at {:.2f} s, {} samples at or past full scale\n", seconds,
                Decibels(peak), PeakSeconds(both), clipped);
-    fmt::print("music alone: mean loudness {:.1f} dB, loudest 150 ms {:.1f} dB, peak {:.1f} dBFS\n",
-               Decibels(MeanLoudness(music)), Decibels(PeakLoudness(music)), Decibels(Peak(music)));
-    fmt::print("effects alone: mean loudness {:.1f} dB, loudest 150 ms {:.1f} dB, peak {:.1f} dBFS\n",
-               Decibels(MeanLoudness(effects)), Decibels(PeakLoudness(effects)), Decibels(Peak(effects)));
+    // Limiting that is heard is limiting that works often, or for long.
+    const size_t window = SampleCount(windowSeconds);
+    int limited = 0, windows = 0, longestRun = 0;
+    for (size_t from = 0, run = 0; from + window <= both.front().size(); from += window, ++windows) {
+        const bool atCeiling = Peak(Slice(both, from, from + window)) >= FromDecibels(limitedAbove);
+        limited += atCeiling;
+        run = atCeiling ? run + 1 : 0;
+        longestRun = std::max(longestRun, static_cast<int>(run));
+    }
+    fmt::print("150 ms windows limited, or nearly (peak over {} dBFS): {} of {} ({:.1f}%), at most {} in a row\n",
+               limitedAbove, limited, windows, 100.0 * limited / std::max(windows, 1), longestRun);
+    const Loudness all = Measure(both), musicAlone = Measure(music), effectsAlone = Measure(effects);
+    PrintLoudness("the mix", all);
+    PrintLoudness("music alone", musicAlone);
+    PrintLoudness("effects alone", effectsAlone);
 
     // Moment by moment: how far each burst of effects stands above the music playing with it.
-    const std::vector<float> musicLevels = WindowLoudness(music, windowSeconds);
-    const std::vector<float> effectLevels = WindowLoudness(effects, windowSeconds);
-    const float loudestEffect = *std::max_element(effectLevels.begin(), effectLevels.end());
-    std::vector<float> margins, loudMargins;
-    for (size_t i = 0; i < std::min(musicLevels.size(), effectLevels.size()); ++i) {
+    const double loudestEffect = Loudest(effectsAlone);
+    std::vector<double> margins, loudMargins;
+    for (size_t i = 0; i < std::min(musicAlone.windows.size(), effectsAlone.windows.size()); ++i) {
+        const double musicLevel = musicAlone.windows[i], effectLevel = effectsAlone.windows[i];
         // Where the music rests, nothing is under it.
-        if (musicLevels[i] < FromDecibels(-90) || effectLevels[i] < loudestEffect * FromDecibels(-30)) {
+        if (musicLevel < -90 || effectLevel < loudestEffect - 30) {
             continue;
         }
-        const float margin = Decibels(effectLevels[i]) - Decibels(musicLevels[i]);
-        margins.push_back(margin);
-        if (effectLevels[i] >= loudestEffect * FromDecibels(-12)) {
-            loudMargins.push_back(margin);
+        margins.push_back(effectLevel - musicLevel);
+        if (effectLevel >= loudestEffect - 12) {
+            loudMargins.push_back(effectLevel - musicLevel);
         }
     }
     fmt::print(
@@ -135,7 +199,17 @@ int Mix(const Take& both, const Take& music, const Take& effects) {
         "the loudest effects (within 12 dB of the top) over the music: 10% {:+.1f} dB, median {:+.1f} dB "
         "({} windows)\n",
         Percentile(loudMargins, 0.1), Percentile(loudMargins, 0.5), loudMargins.size());
-    return clipped == 0 && peak < 1 ? 0 : 1;
+
+    const bool onTarget = std::abs(all.integrated - targetLoudness) <= loudnessTolerance;
+    const bool underCeiling = all.truePeak <= truePeakCeiling;
+    if (!onTarget) {
+        fmt::print("LOUDNESS {:.1f} LUFS, not within {} LU of {} LUFS\n", all.integrated, loudnessTolerance,
+                   targetLoudness);
+    }
+    if (!underCeiling) {
+        fmt::print("TRUE PEAK {:.1f} dBTP, over {} dBTP\n", all.truePeak, truePeakCeiling);
+    }
+    return clipped == 0 && peak < 1 && onTarget && underCeiling ? 0 : 1;
 }
 
 int Silent(const Take& take, double from, double to) {
@@ -149,8 +223,11 @@ int Silent(const Take& take, double from, double to) {
 /// The first `length` samples of the mixer with only that event playing, which is then stopped and let fade.
 Take PlayAlone(const std::string& name, size_t length) {
     Audio::Play(name);
-    Signal stereo(2 * length);
+    // What the output stage holds back while it looks ahead comes first, and is left out.
+    constexpr size_t late = OutputStage::delayFrames;
+    Signal stereo(2 * (late + length));
     Audio::Mix(stereo);
+    stereo.erase(stereo.begin(), stereo.begin() + 2 * late);
     Audio::Stop(name);
     for (int frame = 0; frame < 30; ++frame) {
         Signal drain(2 * SampleCount(1.0 / 60));
@@ -197,7 +274,7 @@ int Loops() {
         }
         // A gap is a dip at the seam deeper than any the loop makes elsewhere.
         const Take once = Slice(take, 0, length);
-        const float mean = MeanLoudness(once);
+        const float mean = WindowLevels(once, seconds).front();
         const std::vector<float> levels = WindowLevels(once, 0.02);
         const std::vector<float> seamLevels =
             WindowLevels(Slice(take, length - SampleCount(0.06), length + SampleCount(0.06)), 0.02);
@@ -216,9 +293,11 @@ int Loops() {
     return faults == 0 ? 0 : 1;
 }
 
-/// What the mixer makes of one event played alone: a loop for one pass, anything else until it has rung out.
+/// What the mixer makes of one event played alone: a loop for one pass, anything else until it has rung out, and at
+/// least one window long.
 Take Render(const SoundEvent& event) {
-    return PlayAlone(event.name, SampleCount(event.variations[0].seconds + (event.loop ? 0 : 0.1)));
+    const double seconds = event.variations[0].seconds + (event.loop ? 0 : 0.1);
+    return PlayAlone(event.name, SampleCount(std::max(seconds, windowSeconds)));
 }
 
 struct Spectrum {
@@ -282,15 +361,16 @@ int Events() {
         throw Error("No loopback device");
     }
     const Ref<SoundEvent> music = Resources::Load<SoundEvent>("Music_Gameplay");
-    const float musicLevel = Decibels(MeanLoudness(Render(*music)));
-    fmt::print("the running music, alone: mean loudness {:.1f} dB\n", musicLevel);
-    fmt::print("{:36} {:>16} {:>8} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "event", "category", "seconds", "loudest", "peak",
+    const double musicLevel = Measure(Render(*music)).integrated;
+    fmt::print("the running music, alone: {:.1f} LUFS\n", musicLevel);
+    fmt::print("{:36} {:>16} {:>8} {:>11} {:>9} {:>9} {:>9} {:>9}\n", "event", "category", "seconds", "loudest", "peak",
                "centre", "strongest", "tonality");
     int faults = 0;
     for (const std::string& name : Resources::Main()->NamesOfType("SoundEvent")) {
         const Ref<SoundEvent> event = Resources::Load<SoundEvent>(name);
         const Take take = Render(*event);
-        const float loudest = Decibels(PeakLoudness(take));
+        // In quarter-window steps, so that a short burst is caught whole.
+        const double loudest = Loudest(Measure(take, windowSeconds / 4));
         const float peak = Decibels(Peak(take));
         const Spectrum spectrum = Analyse(take);
         std::string flags;
@@ -306,7 +386,7 @@ int Events() {
         if (spectrum.tonality > 0.9f) {
             flags += " BARE-TONE";
         }
-        fmt::print("{:36} {:>16} {:8.2f} {:6.1f} dB {:6.1f} dB {:6.0f} Hz {:6.0f} Hz {:9.2f}{}\n", name,
+        fmt::print("{:36} {:>16} {:8.2f} {:6.1f} LUFS {:6.1f} dB {:6.0f} Hz {:6.0f} Hz {:9.2f}{}\n", name,
                    event->category, event->variations[0].seconds, loudest, peak, spectrum.centre, spectrum.strongest,
                    spectrum.tonality, flags);
         faults += !flags.empty();

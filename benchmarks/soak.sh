@@ -5,10 +5,12 @@
 #   benchmarks/soak.sh [--build DIR] kill [TIMES]        killed with SIGKILL at random moments of play, shopping and
 #                                                        saving (200); each relaunch must reach the game with the store
 #                                                        as the last logged frame left it, or the write that followed
-#   benchmarks/soak.sh [--build DIR] transactions [TIMES]  each kind of purchase, spend and reward killed TIMES times
-#                                                        (20) at a random frame inside it, as well as at once and a
-#                                                        second after; each relaunch has the goods and their price, or
-#                                                        neither (the system test transactions runs it without TIMES)
+#   benchmarks/soak.sh [--build DIR] transactions [TIMES]  each kind of purchase, spend and reward, and each step of a
+#                                                        new player's way from the first run to the costume lesson,
+#                                                        killed TIMES times (20) at a random frame inside it, as well
+#                                                        as at once and a second after; each relaunch has the goods
+#                                                        and their price (or the lesson that gave them), or neither
+#                                                        (the system test transactions runs it without TIMES)
 #   benchmarks/soak.sh [--build DIR] store [each|all]    every stored key garbled in turn (each), or all at once (all),
 #                                                        with out-of-range, wrongly typed and broken values; the game
 #                                                        must neither raise an error nor get stuck

@@ -93,8 +93,9 @@ protected:
         return ReadRecording(options.audioFile);
     }
 
-    /// Between the loudest moments of the music and those of the effects.
-    const float divide = FromDecibels(-22);
+    /// Between the loudest moments of the music and those of the effects. They come in the hub and as the run starts
+    /// from it, where the mix comes out lifted by 5 to 7.5 dB: 3.8 in every scene and up to 3.7 more in the menus.
+    const float divide = FromDecibels(-16);
 };
 
 TEST_F(MixTest, EverythingTogetherDoesNotClip) {

@@ -109,6 +109,31 @@ TEST_F(StampedeEscape, TheSpecialistHoldsItsLaneKeepsPaceAndThenRunsOn) {
     EXPECT_TRUE(Release("StampedeMarkerHyena", Lane::Right));
 }
 
+TEST_F(StampedeEscape, OneAnimalInTenCarriesACoinBagButNeverARhinoOrTheSpecialist) {
+    StartRun();
+    Enter();
+    using enum StampedeEnemy::StampedeEnemyType;
+    constexpr int releases = 60;
+    const struct {
+        StampedeEnemy::StampedeEnemyType type;
+        int fewest, most;
+    } cases[] = {{Hyena, 1, 15}, {Vulture, 1, 15}, {Rhino, 0, 0}, {Special, 0, 0}, {Coins, releases, releases}};
+    for (const auto& [type, fewest, most] : cases) {
+        int bags = 0;
+        for (int i = 0; i < releases; ++i) {
+            const std::vector<Ref<StampedeEnemy>> before = Object::FindAll<StampedeEnemy>();
+            Stampede::instance->NewAnimal(Lane::Left, type, 10);
+            const std::vector<Ref<StampedeEnemy>> after = Object::FindAll<StampedeEnemy>();
+            const auto released = std::ranges::find_if(after, [&](auto animal) { return !Contains(before, animal); });
+            ASSERT_NE(released, after.end()) << EnumName(type);
+            bags += (*released)->Owner()->FindChild("CoinBag") ? 1 : 0;
+            Pass(0.1f);
+        }
+        EXPECT_GE(bags, fewest) << EnumName(type);
+        EXPECT_LE(bags, most) << EnumName(type);
+    }
+}
+
 TEST_F(StampedeEscape, EndsItsDelayAfterTheCloudMeetsTheMarkerAndCanComeAgain) {
     StartRun();
     const auto cloud = [] {

@@ -193,15 +193,6 @@ TEST_P(KeptProgress, AChestEarnedFromKeysTakesTheKeys) {
     EXPECT_EQ(Chests(), 1);
 }
 
-TEST_P(KeptProgress, AKeyBarFilledJustBeforeTheGameEndedIsTheChestItWasAboutToGive) {
-    KilledAfter("store CompletedMissions 2", [this] {
-        EndARun(1);
-        Play("until sounds.UI_EOR_KeyAdd == 1 within 10\nexpect sounds.UI_EOR_KeyBarFilled == 0");
-    });
-    Play("expect store.CompletedMissions == 0");
-    EXPECT_EQ(Chests(), 1);
-}
-
 TEST_P(KeptProgress, TheEndOfRoundKeepsWhatItShows) {
     KilledAfter("store HighScore 1000", [this] {
         Play("press UIMenuScreen.StartLevel\nuntil runner.state == Running\nuntil panel.Pregame == 0");
@@ -228,6 +219,26 @@ TEST_P(KeptProgress, TheEndOfRoundKeepsWhatItShows) {
 INSTANTIATE_TEST_SUITE_P(Killed, KeptProgress, testing::Values(0.0f, 1.0f),
                          [](const testing::TestParamInfo<float>& info) {
                              return info.param == 0 ? "AtOnce" : "ASecondLater";
+                         });
+
+/// Killed in the 0.7 s between the key that fills the bar and the chest that the bar gives.
+class KilledBeforeTheChest : public KeptProgress {};
+
+TEST_P(KilledBeforeTheChest, AKeyBarFilledJustBeforeTheGameEndedIsTheChestItWasAboutToGive) {
+    Relaunched(
+        "store CompletedMissions 2",
+        [this] {
+            EndARun(1);
+            Play("until sounds.UI_EOR_KeyAdd == 1 within 10");
+        },
+        fmt::format("wait {}\nexpect sounds.UI_EOR_KeyBarFilled == 0\nkill", GetParam()));
+    Play("expect store.CompletedMissions == 0");
+    EXPECT_EQ(Chests(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Killed, KilledBeforeTheChest, testing::Values(0.0f, 0.5f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return info.param == 0 ? "AtOnce" : "HalfASecondLater";
                          });
 
 }  // namespace

@@ -79,3 +79,38 @@ expect berries == 4
 expect store.ChallengeBestScore_Dravik3 >= 1800
 SCRIPT
 done
+
+# The chest lesson's chest, killed a second after it is opened and while its rewards are revealed: its content is
+# paid once, the lesson is over with it, and the relaunched hub leads on to the map with no chest left to open.
+for moment in 'wait 1' $'until panel.RewardUnlock == 1\nwait 4\ntouch 0.5 0.5\nwait 1'; do
+    name=lesson-${moment%% *}
+    rm -rf "$scratch/$name"
+    play --profile "$scratch/$name" >/dev/null <<SCRIPT || fail "the lesson's chest was not opened"
+include new_player/first_start.inc
+include new_player/story.inc
+include new_player/first_run_start.inc
+include new_player/first_run_end.inc
+include new_player/first_run_leave.inc
+until active.MenuFTUE/Chests == 1
+maybe tap StartButton
+until active.FirstOpenButton == 1
+expect berries == 0
+tap FirstOpenButton
+$moment
+kill
+SCRIPT
+    # Launched twice: the second time as an older version left the store, with the lesson still on.
+    for older in '' 'store MenuFTUE_Chests02 0'; do
+        play --profile "$scratch/$name" <<SCRIPT || fail "after the lesson's chest was killed ($moment; $older)"
+$older
+until panel.MainMenu == 1
+expect berries == 15
+expect store.MagnetTokens == 5
+expect store.AchievementsProgress_OpenChests == 1
+expect store.ChestSlots == "False,False,False,False,False"
+maybe press PopupWindowUI.PopupConfirmed
+until active.MenuFTUE/OpenMap == 1 within 5
+expect store.MenuFTUE_Chests02 == 1
+SCRIPT
+    done
+done

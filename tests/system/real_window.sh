@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.inc"
     exit
 }
 
-export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 profile=$scratch/wildtrail
 {

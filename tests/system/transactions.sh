@@ -1,6 +1,6 @@
-# Every kind of purchase, spend and reward, made through its screen on an advanced profile and killed at once or a
-# second later: the relaunched game has both the goods and their price, or neither, and a second later it has all
-# that was shown as received, as a normal quit leaves it.
+# Every kind of purchase, spend and reward, made through its screen on an advanced profile, and each step of a new
+# player's lessons that pays, killed at once or a second later: the relaunched game has both the goods and their
+# price, or neither, and a second later it has all that was shown as received, as a normal quit leaves it.
 #
 #   transactions.sh BUILD [TIMES]   with TIMES, each transaction is also killed TIMES times at a random frame inside it
 source "$(dirname "$0")/common.inc"
@@ -81,6 +81,36 @@ cases=(
         $run;$home;wait 2;$chests;press UIChestScreen.BuyChest||"
 )
 
+# A new player's way through the lessons, each step from a profile that has played the way up to it. A SETUP that
+# begins with the first launch is played on an empty profile, in place of the advanced one.
+first_launch='include new_player/first_start.inc;include new_player/story.inc'
+first_run="$first_launch;include new_player/first_run_start.inc;include new_player/first_run_end.inc"
+first_chest="$first_run;include new_player/first_run_leave.inc;include new_player/chest_screen.inc"
+first_chest+=';include new_player/chest_rewards.inc;include new_player/reminders.inc'
+free_play="$first_chest;include new_player/map_open.inc;include new_player/map_upgrade.inc"
+for step in map_close second_run second_run_leave challenges free_play starter_offer; do
+    free_play+=";include new_player/$step.inc"
+done
+stage='wait 1;touch 0.5 0.5;until panel.Characters == 1 within 3'
+lesson_chest='until active.MenuFTUE/ChestMenuEntry == 1;tap ChestsButton;until active.MenuFTUE/Chests == 1'
+lesson_chest+=';maybe tap StartButton;until active.FirstOpenButton == 1'
+cases+=(
+    "new player's first run|Coins HighScore ChestSlots AchievementsProgress_CompleteMissions|$first_launch|\
+        wait 0|include new_player/first_run_start.inc;include new_player/first_run_end.inc||"
+    "new player's first chest|Coins Berrys MagnetTokens ChestSlots MenuFTUE_Chests02 AchievementsProgress_OpenChests|\
+        $first_run;include new_player/first_run_leave.inc|$lesson_chest|\
+        include new_player/chest_rewards.inc||"
+    "new player's map step|Coins JungleUpgrades|$first_chest|\
+        maybe press PopupWindowUI.PopupConfirmed;include new_player/map_open.inc|\
+        press UIEnvironmentUpgradeButton.Upgrade;until store.JungleUpgrades == \"1,0,0,0\" within 1||"
+    "new player's perk lesson|Coins MenuFTUE_Perk|$free_play|wait 0|$stage;until active.MenuFTUE/Perk == 1||"
+    "new player's perk step|Coins DravikLvl|$free_play|$stage;until active.MenuFTUE/Perk == 1|\
+        tap UpgradePerk;until store.DravikLvl == 2 within 1||"
+    "new player's costume step|MagnetTokens DravikCostumeLevels|$free_play;include new_player/perk.inc|\
+        $stage;tap CostumesTab;until active.MenuFTUE/CostumeUpgrade == 1 within 1;tap Expand|\
+        press UICostumeUpgradeItem.UpgradeItem;until store.DravikCostumeLevels != \"0,0,0,0/0,0,0,0/0,0,0,0\" within 1||"
+)
+
 # launch PROFILE <<< SCRIPT: the game on that profile, its output kept beside it.
 launch() {
     play --profile "$1" >>"$1.out" 2>&1 || { echo "the game failed: $(tail -n 30 "$1.out")" && return 1; }
@@ -148,7 +178,12 @@ check() {
     local name keys setup to deed finish view
     IFS='|' read -r name keys setup to deed finish view <<<"$1"
     local base=$scratch/${name//[^a-z]/_}
-    { printf '%s\n' "include veteran.inc" "$advanced" && lines "$setup" && echo "$hub"; } | launch "$base" || return 0
+    if [[ $setup == *"$first_launch"* ]]; then
+        lines "$setup" | launch "$base" || return 0
+    else
+        { printf '%s\n' "include veteran.inc" "$advanced" && lines "$setup" && echo "$hub"; } | launch "$base" ||
+            return 0
+    fi
     local reference
     reference=$(attempt "$1" "$base" "$finish;wait 1;quit")
     judge "$1" "after a normal quit" 1 "" "$reference"

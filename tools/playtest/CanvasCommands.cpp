@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -113,6 +115,16 @@ Value LabelText(const Playtest&, std::string_view path) {
     return "none";
 }
 
+Value ImagePicture(const Playtest&, std::string_view path) {
+    for (const Ref<Object> object : OnCanvas(PathEndsWith(path))) {
+        if (const Ref<Image> image = object->GetInChildren<Image>()) {
+            const Ref<Picture> shown = image->overridePicture ? image->overridePicture : image->picture;
+            return shown ? shown->name : "none";
+        }
+    }
+    return "none";
+}
+
 }  // namespace
 
 PLAYTEST_EXTENSION(CanvasCommands) {
@@ -121,4 +133,5 @@ PLAYTEST_EXTENSION(CanvasCommands) {
     Playtest::AddCommand("press", {1, 2}, PressBound);
     Playtest::AddCommand("dump", {0, 0}, Dump);
     Playtest::AddProbe("text.", LabelText);
+    Playtest::AddProbe("picture.", ImagePicture);
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/MixLevel.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundEvent.h"
 #include "engine/core/Random.h"
@@ -230,6 +231,7 @@ void Audio::Update() {
         return voice.event->loop ? holderGone : voice.secondsLeft <= 0;
     });
     if (mixer) {
+        mixer->SetLevel(MixLevel::CurrentDecibels());
         mixer->Update();
     }
 }

@@ -4,12 +4,23 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 #include <sndfile.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
 
 namespace {
+
+float FromDecibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
+}
+
+// The recordings leave room for many sounds at once, so the mix is brought up at the end, to -18 LUFS in a run as other
+// games are. Its true peak is held at -1.5 dBTP, half a decibel inside -1 dBTP, because meters find the peaks between
+// the samples a little differently.
+const float mixGain = FromDecibels(3.8f);
+const float ceiling = FromDecibels(-1.5f);
 
 /// A recording in memory, dressed up as a file for libsndfile.
 struct MemoryFile {
@@ -70,31 +81,66 @@ bool IsInState(ALuint source, ALint wanted) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(bool loopback, int sampleRate) {
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    // The speakers are fed from a loopback device too, so that they hear what a recording holds, output stage and all.
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) {
         return nullptr;
     }
-    // Only speakers get a limiter, so that a recording shows the mix as it is.
-    const ALCint speakerFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    const ALCint loopbackFormat[] = {ALC_FREQUENCY,
-                                     sampleRate,
-                                     ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,
-                                     ALC_OUTPUT_LIMITER_SOFT,
-                                     ALC_FALSE,
-                                     0};
-    ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : speakerFormat);
+    // The output stage limits the mix, so OpenAL's own limiter, which only guards full scale, is off.
+    const ALCint format[] = {ALC_FREQUENCY,
+                             sampleRate,
+                             ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_OUTPUT_LIMITER_SOFT,
+                             ALC_FALSE,
+                             ALC_HRTF_SOFT,
+                             ALC_FALSE,
+                             0};
+    ALCcontext* context = alcCreateContext(device, format);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;
     }
     alcMakeContextCurrent(context);
-    return std::unique_ptr<Mixer>(new Mixer(device, context, loopback));
+    std::unique_ptr<Mixer> mixer(new Mixer(device, context, loopback));
+    if (loopback) {
+        return mixer;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return nullptr;
+    }
+    // 1024 frames, 23 ms, is as late as a tap's click may come.
+    SDL_AudioSpec wanted{.freq = sampleRate,
+                         .format = AUDIO_F32SYS,
+                         .channels = 2,
+                         .samples = 1024,
+                         .callback = RenderForSpeakers,
+                         .userdata = mixer.get()};
+    mixer->speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (mixer->speakers == 0) {
+        mixer.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(mixer->speakers, 0);
+    return mixer;
+}
+
+Mixer::Mixer(ALCdevice* device, ALCcontext* context, bool loopback)
+    : device(device), context(context), loopback(loopback), output(mixGain, ceiling) {}
+
+void Mixer::RenderForSpeakers(void* self, uint8_t* bytes, int length) {
+    static_cast<Mixer*>(self)->Render({reinterpret_cast<float*>(bytes), size_t(length) / sizeof(float)});
 }
 
 Mixer::~Mixer() {
+    if (speakers != 0) {
+        // Nothing may render once the device starts to go.
+        SDL_CloseAudioDevice(speakers);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     decoder = {};
     for (const Ending& ending : endings) {
         alDeleteSources(1, &ending.channel);
@@ -156,6 +202,10 @@ void Mixer::SetGain(Channel channel, float gain) {
     alSourcef(channel, AL_GAIN, gain);
 }
 
+void Mixer::SetLevel(float decibels) {
+    output.SetGain(mixGain * FromDecibels(decibels));
+}
+
 void Mixer::SetPaused(Channel channel, bool paused) {
     if (const auto start = waiting.find(channel); start != waiting.end()) {
         start->second.paused = paused;
@@ -205,4 +255,5 @@ void Mixer::DropIdleLongRecordings() {
 
 void Mixer::Render(std::span<float> stereo) {
     alcRenderSamplesSOFT(device, stereo.data(), Count(stereo) / 2);
+    output.Process(stereo);
 }

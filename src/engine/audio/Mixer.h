@@ -8,10 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/OutputStage.h"
+
 struct ALCcontext_struct;
 struct ALCdevice_struct;
 
-/// The sound device, through OpenAL. It decodes recordings and plays them on channels; it decides nothing.
+/// The sound device: OpenAL mixes, the output stage brings the mix up to its loudness, and the speakers, through SDL,
+/// or a recording take what comes out. It decodes recordings and plays them on channels; it decides nothing.
 class Mixer {
 public:
     using Channel = unsigned;  ///< 0 is none.
@@ -29,9 +32,13 @@ public:
     Channel Play(const Recording& recording, float gain, float pitch, bool loop);
     void SetGain(Channel channel, float gain);
     void SetPaused(Channel channel, bool paused);
+    /// Lifts the whole mix by this much over its usual loudness.
+    void SetLevel(float decibels);
     /// Gives the channel up. What it is playing rings out, or if it is cut, fades within a few frames.
     void Release(Channel channel, bool cut);
     void Update();
+    /// The next stretch of the mix, as interleaved stereo. The speakers call it on their own thread, so only a
+    /// loopback mixer's caller may.
     void Render(std::span<float> stereo);
 
 private:
@@ -47,8 +54,8 @@ private:
         bool cut = false;
     };
 
-    Mixer(ALCdevice_struct* device, ALCcontext_struct* context, bool loopback)
-        : device(device), context(context), loopback(loopback) {}
+    Mixer(ALCdevice_struct* device, ALCcontext_struct* context, bool loopback);
+    static void RenderForSpeakers(void* self, uint8_t* bytes, int length);
 
     void StartWhatIsDecoded();
     void DropIdleLongRecordings();
@@ -56,6 +63,8 @@ private:
     ALCdevice_struct* device;
     ALCcontext_struct* context;
     bool loopback;
+    OutputStage output;
+    uint32_t speakers = 0;  ///< SDL's audio device, 0 for a loopback mixer.
     std::vector<std::packaged_task<unsigned()>> jobs;
     std::map<const Recording*, Buffer> buffers;
     std::map<Channel, const Recording*> playing;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -84,12 +86,37 @@ bool Window::FullScreen() const {
 }
 
 void Window::SetFullScreen(bool on) {
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Warning("The window could not change to {}: {}", on ? "full screen" : "a window", SDL_GetError());
-        return;
+    // Without a window manager nobody carries out a request for full screen or back, though SDL counts the window as
+    // the display's size from then on. A window without a frame may have none, so it is also placed by hand: made as
+    // large as the display first, and given back its old place and size afterwards. A manager that frames the window
+    // puts it back itself, and placing it again would shift it by the frame.
+    if (on) {
+        placedByHand = !Framed();
+        SDL_GetWindowPosition(window, &windowedPosition.x, &windowedPosition.y);
+        SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
+        SDL_Rect display;
+        if (placedByHand && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0) {
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
     }
-    Store::SetInt(fullScreenKey, on ? 1 : 0);
+    const bool changed = SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!changed) {
+        Log::Warning("The window could not change to {}: {}", on ? "full screen" : "a window", SDL_GetError());
+    }
+    if (placedByHand && on != changed) {
+        SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
+        SDL_SetWindowPosition(window, windowedPosition.x, windowedPosition.y);
+    }
+    if (changed) {
+        Store::SetInt(fullScreenKey, on ? 1 : 0);
+    }
     RefreshSize();
+}
+
+bool Window::Framed() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0;
 }
 
 void Window::SetTitle(const std::string& title) {

@@ -30,7 +30,10 @@ private:
     Vec2 ToScreen(Vec2 windowPoint) const;
     void OnWindowEvent(int kind);
     void RefreshSize();
+    bool Framed() const;
 
     SDL_Window* window = nullptr;
     bool minimised = false;
+    bool placedByHand = false;             ///< The last full screen was also made by moving and sizing the window.
+    IVec2 windowedPosition, windowedSize;  ///< In points, as the window last was before full screen.
 };

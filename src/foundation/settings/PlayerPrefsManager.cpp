@@ -5,7 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/platform/Store.h"
 #include "foundation/core/Global.h"
+#include "progression/chests/ChestManager.h"
+#include "progression/economy/Inventory.h"
 #include "progression/items/ItemSettings.h"
+#include "progression/missions/MissionManager.h"
 
 namespace {
 
@@ -63,16 +66,32 @@ struct Choice {
 };
 constexpr std::array choices{Choice{PlayerPrefInts::CurrentCharacter, characterCount}};
 
-void SaveIf(bool saveImmediately) {
-    PlayerPrefsManager::MarkChanged();
-    if (saveImmediately) {
-        PlayerPrefsManager::SaveToPlayerPrefs();
+/// The owners of progress kept outside the cache put theirs in with setters that do not save. One that has not loaded
+/// from this cache holds none of its progress, and stays out.
+void PutOwnersProgress() {
+    if (Inventory::loaded) {
+        Inventory::PutProgress();
+    }
+    if (ChestManager::loaded) {
+        ChestManager::PutProgress();
+    }
+    if (const Ref<MissionManager> missions = MissionManager::instance; missions && missions->loaded) {
+        missions->PutProgress();
     }
 }
 
-/// The end of a frame outside a run writes what changed in it, in the same transaction as the rest of its writes.
-void SaveChangesOfTheFrame() {
-    if (!PlayerPrefsManager::RunUnderWay()) {
+/// After the progress is erased the owners still hold the old, until each loads afresh.
+void ForgetOwnersProgress() {
+    Inventory::loaded = false;
+    ChestManager::loaded = false;
+    if (const Ref<MissionManager> missions = MissionManager::instance) {
+        missions->loaded = false;
+    }
+}
+
+void SaveIf(bool saveImmediately) {
+    PlayerPrefsManager::MarkChanged();
+    if (saveImmediately) {
         PlayerPrefsManager::SaveToPlayerPrefs();
     }
 }
@@ -95,21 +114,19 @@ void PlayerPrefsManager::SetStatesFromPlayerPrefs() {
     initialised = true;
     changed = false;
     Store::committing.Unsubscribe(&intData);
+    // The end of a frame outside a run writes what changed in it, in the same transaction as the rest of its writes.
     Store::committing.Subscribe(&intData, [] {
-        if (changed) {
-            SaveChangesOfTheFrame();
+        if (changed && !runUnderWay) {
+            SaveToPlayerPrefs();
         }
     });
 }
 
 void PlayerPrefsManager::SaveToPlayerPrefs() {
-    // An owner that gathers with a saving setter would otherwise start the write again.
-    if (!initialised || saving) {
+    if (!initialised) {
         return;
     }
-    saving = true;
-    gathering.Raise();
-    saving = false;
+    PutOwnersProgress();
     changed = false;
     for (const auto& [key, value] : intData) {
         Store::SetInt(EnumName(key), value);
@@ -126,8 +143,7 @@ void PlayerPrefsManager::SaveToPlayerPrefs() {
 }
 
 void PlayerPrefsManager::ClearData() {
-    // The owners still hold the old progress; each puts its own in again once it has loaded afresh.
-    gathering.Clear();
+    ForgetOwnersProgress();
     Store::DeleteAll();
     intStringKeyData.clear();
     floatStringKeyData.clear();

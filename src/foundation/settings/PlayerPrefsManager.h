@@ -4,30 +4,32 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Event.h"
 #include "foundation/core/Enums.h"
 #include "foundation/settings/PrefKeys.h"
 
 /// The player's progress: a typed cache in front of the store, loaded once and written back as a whole.
-/// A setter's `saveImmediately` writes the whole cache.
 ///
-/// Every full write first gathers the live state from its owners (`gathering`), so that no write carries an old
-/// balance or chest beside new goods. Outside a run every change reaches the store by the end of its frame, in that
-/// frame's transaction; inside one, the run's own moments write it.
+/// The full write, `SaveToPlayerPrefs`, first takes in the live state of the owners that keep progress outside the
+/// cache (the wallet, the chests, the missions), so that no write stores new goods beside an old balance. It puts the
+/// cache into the store at once, and the store takes each frame's writes to the disk in one transaction at its end.
+///
+/// Outside a run every change of a frame reaches the disk in that transaction, whichever way it was made: a plain
+/// setter, a setter's `saveImmediately` and the full write come to the same thing there.
+/// A run holds its changes from `BeginRun` until `EndRun`, both called by the run alone. Inside it only the run's own
+/// write moments store them: the full writes of the daily objective's completion, of a challenge's record, of a
+/// tutorial step and of a focus loss, and that of the end of round, which banks the round's keys and earnings into
+/// the player's progress and ends the hold.
 class PlayerPrefsManager {
 public:
-    /// Owners of progress held outside the cache put it in here, with setters that do not save.
-    static inline Event<> gathering;
-
     /// Migrates the keys of old versions, then fills the cache.
     static void SetStatesFromPlayerPrefs();
-    /// Gathers, then writes every cached value. Does nothing before the cache is filled.
+    /// Takes in the owners' progress, then writes every cached value. Does nothing before the cache is filled.
     static void SaveToPlayerPrefs();
-    /// For progress held outside the cache: the end of the frame writes it, unless a run is under way.
+    /// For progress held outside the cache: the end of the frame writes it, unless a run holds it.
     static void MarkChanged() { changed = true; }
-    /// From the run's start until its earnings are banked, or it is left.
-    static void SetRunUnderWay(bool underWay) { runUnderWay = underWay; }
-    static bool RunUnderWay() { return runUnderWay; }
+    static void BeginRun() { runUnderWay = true; }
+    /// The frame's changes, and those held since `BeginRun`, are written at the end of this frame.
+    static void EndRun() { runUnderWay = false; }
     /// Erases all progress.
     static void ClearData();
 
@@ -57,5 +59,4 @@ private:
     static inline bool initialised = false;
     static inline bool changed = false;
     static inline bool runUnderWay = false;
-    static inline bool saving = false;
 };

@@ -72,6 +72,7 @@ void UIChestScreen::OnEnable() {
     }
     costForLegendary = Variables::GetInt("CostForLegendary");
     costToSkip = Variables::GetInt("CostToSkipChest");
+    lessonOn = !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02);
     openNowFTUEButton->SetActive(false);
     if (std::exchange(disabledElementsForFTUE, false)) {
         ShowSkipButtons(true);
@@ -85,7 +86,7 @@ void UIChestScreen::OnEnable() {
     buyChestCost->SetNumber(Variables::GetInt("CostToBuyChest"));
     ReportVideoOffers();
 
-    if (!FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02)) {
+    if (lessonOn) {
         FTUEMenuManager::ShowFTUE(MenuFTUEType::Chests, false);
         if (PanelManager::Instance->DoesScreenExist(PanelID::Currency_Menu)) {
             PanelManager::Instance->DisableScreenInstant(PanelID::Currency_Menu);
@@ -231,18 +232,17 @@ void UIChestScreen::ShowFreeChest() {
 }
 
 void UIChestScreen::ApplyTutorialLayout() {
-    const bool tutorialOver = FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02);
     for (const Ref<Object>& container :
          {freeChestContainer, specialChestContainer, legendaryChestContainer, reserveChestContainers}) {
-        container->SetActive(tutorialOver);
+        container->SetActive(!lessonOn);
     }
-    if (tutorialOver) {
+    if (!lessonOn) {
         return;
     }
     ShowSkipButtons(false);
     openButton->SetActive(false);
     openNowFTUEButton->SetActive(ChestManager::chestBeingOpened);
-    startOpenButton->SetActive(!ChestManager::chestBeingOpened);
+    startOpenButton->SetActive(ChestManager::HasChestToOpen());
     for (const Ref<Object>& hidden : disableDuringFTUEHierarchies) {
         hidden->SetActive(false);
     }

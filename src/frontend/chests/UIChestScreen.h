@@ -58,7 +58,7 @@ private:
     void OnFreeChestAd(bool successful);
     void OpenLegendaryChestSuccessful();
     void OpenStoredChest(bool ftue);
-    void HandOver(Rarity rarity);
+    void HandOver(Rarity rarity, bool lessonChest = false);
 
     Ref<Label> chestTimersString, freeTimerString, openNowCost, legendaryCost, buyChestCost;
     std::vector<Ref<Label>> amountsTextActive, amountsTextInactive;  ///< By slot; the opening slot is first.
@@ -87,6 +87,8 @@ private:
     int costForLegendary = 0;  ///< Berries, as is `costToSkip`.
     int costToSkip = 0;
     bool timing = false;
+    /// Taken as the screen comes on: the lesson's layout stays while its chest's rewards show above it.
+    bool lessonOn = false;
     bool disabledElementsForFTUE = false;
     std::vector<Ref<EOR_ChestBarNotch>> notches;
 };

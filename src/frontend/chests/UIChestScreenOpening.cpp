@@ -18,10 +18,6 @@ namespace {
 
 using Analytics = AnalyticsManager;
 
-bool TutorialIsOver() {
-    return FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02);
-}
-
 void ReportChestButton(std::string_view name) {
     Purchasing::ReportButton(name, Analytics::UIAction::ChestInteraction);
 }
@@ -69,13 +65,16 @@ void UIChestScreen::BuyChestSuccessful() {
 }
 
 void UIChestScreen::StartOpenChest() {
-    if (TutorialIsOver()) {
-        FTUEMenuManager::instance->HideFTUE(false);
-    } else {
+    if (!ChestManager::StartOpeningChest()) {
+        RefreshUI();
+        return;
+    }
+    if (lessonOn) {
         FTUEMenuManager::instance->SendFTUEAnalytic(MenuFTUEType::ChestUnlockButton);
+    } else {
+        FTUEMenuManager::instance->HideFTUE(false);
     }
     Breadcrumb("Start Opening Chest");
-    ChestManager::StartOpeningChest();
     chestAnim->SetTrigger("IsOpening");
     Analytics::SendAchievemntEvent("chest_completion", "Start Opening Chest",
                                    Analytics::AchievementType::chestCompletion, "chest_screen", "Chests",
@@ -85,11 +84,16 @@ void UIChestScreen::StartOpenChest() {
 }
 
 void UIChestScreen::OpenTimedChest(bool bought) {
+    // A button left over from before the chest was opened elsewhere; nothing is paid for a chest that is not there.
+    if (!ChestManager::ChestBeingOpened()) {
+        RefreshUI();
+        return;
+    }
     if (!bought) {
-        if (TutorialIsOver()) {
-            OpenTimedChestSuccessful();
-        } else {
+        if (lessonOn) {
             OpenTimedChestFTUE();
+        } else {
+            OpenTimedChestSuccessful();
         }
         ReportChestButton("chestOpenTimeout");
     } else if (Inventory::HasEnoughCurrency(Currency::Berry, costToSkip)) {
@@ -115,14 +119,17 @@ void UIChestScreen::OpenTimedChestFTUE() {
 }
 
 void UIChestScreen::OpenStoredChest(bool ftue) {
-    ChestManager::OpenChest(Rarity::Special, true, ftue);
+    if (!ChestManager::OpenChest(Rarity::Special, true, ftue)) {
+        RefreshUI();
+        return;
+    }
     chestAnim->ResetTrigger("IsOpening");
     chestAnim->ResetTrigger("IsReady");
     if (ChestManager::HasChestToOpen()) {
         chestAnim->SetTrigger("ReEnter");
     }
     RefreshUI();
-    HandOver(Rarity::Special);
+    HandOver(Rarity::Special, ftue);
 }
 
 void UIChestScreen::OpenTimedChestAd() {
@@ -178,10 +185,11 @@ void UIChestScreen::OpenLegendaryChestSuccessful() {
     HandOver(Rarity::Legendary);
 }
 
-void UIChestScreen::HandOver(Rarity rarity) {
+void UIChestScreen::HandOver(Rarity rarity, bool lessonChest) {
     UIRewardsScreen::chestRarity = rarity;
     UIRewardsScreen::toReturnTo = PanelID::Chests;
     // It may still be on its way out, and must start afresh.
     PanelManager::Instance->TurnOffScreenImmediately(PanelID::RewardUnlock);
+    UIRewardsScreen::lessonChest = lessonChest;
     switchToRewards->Switch();
 }

@@ -15,14 +15,6 @@
 #include "ui/framework/GlobalIcons.h"
 #include "ui/framework/PanelManager.h"
 
-namespace {
-
-bool InTutorial() {
-    return !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02);
-}
-
-}  // namespace
-
 void UIRewardsScreen::Describe(Schema<UIRewardsScreen>& schema) {
     schema.Field("amountTxt", &UIRewardsScreen::amountTxt)
         .Field("totalAmountTxt", &UIRewardsScreen::totalAmountTxt)
@@ -52,9 +44,7 @@ void UIRewardsScreen::OnDisable() {
     if (ChestArea::instance) {
         ChestArea::instance->ToggleChest(false);
     }
-    if (InTutorial()) {
-        FTUEMenuManager::ForceCompleteFTUE(MenuFTUEType::Chests02);
-    }
+    lessonChest = false;
 }
 
 void UIRewardsScreen::OnFrame() {
@@ -67,7 +57,7 @@ void UIRewardsScreen::OnFrame() {
 void UIRewardsScreen::WaitingToOpen() {
     currentState = State::WaitingToOpen;
     ChestArea::instance->OpenChest();
-    if (InTutorial()) {
+    if (lessonChest) {
         FTUEMenuManager::instance->SendFTUEAnalytic(MenuFTUEType::ChestPress);
     }
 }
@@ -107,9 +97,8 @@ void UIRewardsScreen::Leave() {
     ChestArea::instance->ToggleChest(false);
     rewards->SetActive(false);
     PanelManager& panels = *PanelManager::Instance;
-    if (InTutorial()) {
+    if (lessonChest) {
         panels.DisableScreen(PanelID::Chests);
-        FTUEMenuManager::ForceCompleteFTUE(MenuFTUEType::Chests02);
         panels.SwitchToScreen(PanelID::RewardUnlock, PanelID::MainMenu);
     } else {
         RewardsManager::instance->rewardsManagerChest = false;
@@ -139,7 +128,7 @@ void UIRewardsScreen::Interrupt() {
 void UIRewardsScreen::ReportTutorialTap() const {
     constexpr MenuFTUEType byRemaining[] = {MenuFTUEType::CollectMagnetTokens, MenuFTUEType::CollectBerries,
                                             MenuFTUEType::CollectGold};
-    if (InTutorial() && remaining < Count(byRemaining)) {
+    if (lessonChest && remaining < Count(byRemaining)) {
         FTUEMenuManager::instance->SendFTUEAnalytic(byRemaining[remaining]);
     }
 }

@@ -16,6 +16,9 @@ public:
     // Whoever opens a chest sets these two before showing the screen.
     static inline Rarity chestRarity = Rarity::Free;
     static inline PanelID toReturnTo = PanelID::MainMenu;
+    /// The chest lesson's own chest, which leads back to the hub. The lesson is over once it is paid; this stays
+    /// until the screen goes off.
+    static inline bool lessonChest = false;
 
     static void Describe(Schema<UIRewardsScreen>& schema);
 

@@ -5,7 +5,6 @@
 #include "engine/render/ShaderGlobals.h"
 #include "foundation/core/Global.h"
 #include "frontend/map/UIMapScreen.h"
-#include "frontend/menu/UIMenuScreen.h"
 #include "ui/framework/PanelManager.h"
 
 REGISTER_TYPE(MenuLogic);
@@ -29,9 +28,6 @@ void InitialPanelManager::Describe(Schema<InitialPanelManager>& schema) {
 REGISTER_TYPE(InitialPanelManager);
 
 void InitialPanelManager::OnCreate() {
-    // The menu may open on a screen over the hub, and the hub is then first shown later. Other screens reach it
-    // before that, and must not find the hub of a menu scene that is gone.
-    UIMenuScreen::instance = Owner()->GetInChildren<UIMenuScreen>(Search::All);
     if (overrideInitialPanel) {
         Get<PanelManager>()->initialPanels = {*overrideInitialPanel};
     }

@@ -27,7 +27,7 @@ namespace {
 
 void WalkIn(CharacterAnims entry) {
     CharacterPreviewArea::instance->DelayedTriggerCharacterAnimation(
-        entry, UIMenuScreen::instance->delayBeforePlayingTransitionAnim);
+        entry, UIMenuScreen::OfThisMenu()->delayBeforePlayingTransitionAnim);
 }
 
 void SendUnlockEvent(KitArea area, int berries) {

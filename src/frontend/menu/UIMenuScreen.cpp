@@ -21,6 +21,7 @@
 #include "runner/input/PointerHandler.h"
 #include "services/analytics/QuendarAbTest.h"
 #include "services/publishing/PublishingServices.h"
+#include "ui/framework/Panel.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PopupMessageBase.h"
 #include "ui/framework/SuperButton.h"
@@ -123,8 +124,13 @@ void UIMenuScreen::Describe(Schema<UIMenuScreen>& schema) {
 }
 REGISTER_TYPE(UIMenuScreen);
 
+Ref<UIMenuScreen> UIMenuScreen::OfThisMenu() {
+    const Ref<Panel> hub = PanelManager::Instance ? PanelManager::Instance->GetPanel(PanelID::MainMenu) : nullptr;
+    return hub ? hub->Get<UIMenuScreen>() : nullptr;
+}
+
 void UIMenuScreen::OnCreate() {
-    if (instance && instance.Get() != this) {
+    if (instance) {
         DestroyComponent();
     } else {
         instance = this;
@@ -153,6 +159,12 @@ void UIMenuScreen::OnDisable() {
     Log::Info("{} {}", challengeLogPrefix, challengeCheck ? "check stopped" : "no check to stop");
     challengeCheck.Stop();
     challengeCheck = {};
+}
+
+void UIMenuScreen::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = {};
+    }
 }
 
 void UIMenuScreen::Enter() {

@@ -18,11 +18,15 @@ class UIMenuScreen final : public Component {
 public:
     enum class Position { Middle, End, Start };
 
+    /// Claimed by the hub as it is created, which is when it is first shown, and given up as it goes.
     static inline Ref<UIMenuScreen> instance;
     /// Raised when the play button starts loading the run scene.
     static inline Event<> OnLevelStarted;
 
     static void Describe(Schema<UIMenuScreen>& schema);
+    /// The hub of the menu on screen, also before it is first shown: a menu that opens on a screen over the hub
+    /// creates it only later. Absent where there is no hub.
+    static Ref<UIMenuScreen> OfThisMenu();
 
     /// Refreshes the hub and picks the next tutorial step or pop-up. Runs each time the hub is enabled.
     void Enter();
@@ -54,6 +58,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void ShowTitle();
     void ContinueTutorial();

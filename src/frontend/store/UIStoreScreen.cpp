@@ -102,6 +102,13 @@ void UIStoreScreen::Refresh() {
     timer = StoreManager::TimeUntilNextDaily();
     fppTimer = StoreManager::TimeForFPP();
     packsContainer->SetActive(offerIsLive || (dailyPanel && dailyPanel->Owner()->Active()));
+    // A tile may be drawn before the next countdown step, and must not show the label's placeholder then.
+    if (dailyPanel) {
+        dailyPanel->UpdateTimer(TimeFormattedString(timer));
+    }
+    if (offerIsLive) {
+        fppPanel->UpdateTimer(TimeFormattedString(fppTimer));
+    }
 }
 
 void UIStoreScreen::ShowDailyPack() {

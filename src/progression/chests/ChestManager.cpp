@@ -88,8 +88,19 @@ void ChestManager::LoadInfo() {
     chestStartTime = StoredDate(PlayerPrefStrings::ChestOpenStartTime);
     freeStartTime = StoredDate(PlayerPrefStrings::FreeChestStartTime);
     loaded = true;
-    PlayerPrefsManager::gathering.Unsubscribe(&chestSlots);
-    PlayerPrefsManager::gathering.Subscribe(&chestSlots, [] { PutInfo(); });
+    EndLessonWithoutChest();
+}
+
+void ChestManager::EndLessonWithoutChest() {
+    // Older versions stored the lesson's end only once its rewards screen was left: a game closed before then kept
+    // what the chest paid, and came back to a lesson with no chest left to open, which nothing could end.
+    const bool lessonOn = FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) &&
+                          !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02);
+    const bool chestPaid = PlayerPrefsManager::GetInt(PlayerPrefIntsWithStringKeys::AchievementsProgress,
+                                                      EnumName(Achievements::OpenChests)) > 0;
+    if (lessonOn && chestPaid && !chestOpeningSlot && !chestBeingOpened) {
+        FTUEMenuManager::ForceCompleteFTUE(MenuFTUEType::Chests02);
+    }
 }
 
 void ChestManager::SaveInfo() {
@@ -98,7 +109,7 @@ void ChestManager::SaveInfo() {
     }
 }
 
-void ChestManager::PutInfo() {
+void ChestManager::PutProgress() {
     std::vector words{TrueOrFalse(chestBeingOpened), TrueOrFalse(chestOpeningSlot)};
     for (const bool full : chestSlots) {
         words.push_back(TrueOrFalse(full));
@@ -122,9 +133,9 @@ void ChestManager::AddChest(bool bought) {
     SaveInfo();
 }
 
-void ChestManager::StartOpeningChest() {
-    if (chestBeingOpened) {
-        return;
+bool ChestManager::StartOpeningChest() {
+    if (!HasChestToOpen()) {
+        return false;
     }
     chestBeingOpened = true;
     chestStartTime = Device::Now();
@@ -132,9 +143,13 @@ void ChestManager::StartOpeningChest() {
         chestStartTime = (chestStartTime - TimeToOpen()).AddSeconds(tutorialChestSeconds);
     }
     SaveInfo();
+    return true;
 }
 
-void ChestManager::OpenChest(Rarity rarity, bool stored, bool ftue) {
+bool ChestManager::OpenChest(Rarity rarity, bool stored, bool ftue) {
+    if (stored && !chestBeingOpened) {
+        return false;
+    }
     lastOpened = ftue ? chestSettings->GetFTUEChest() : GetRandomChest(rarity);
     ReportChestOpened(rarity, lastOpened);
     for (int index = 0; index < ChestContent::currencyCount; ++index) {
@@ -147,7 +162,13 @@ void ChestManager::OpenChest(Rarity rarity, bool stored, bool ftue) {
         freeStartTime = Device::Now();
     }
     MissionManager::instance->AddObjectiveProgress(Achievements::OpenChests, 1, PanelID::Chests, false);
-    SaveInfo();
+    if (ftue) {
+        // Its full write stores the lesson's end with what the chest paid, and the slot it emptied.
+        FTUEMenuManager::ForceCompleteFTUE(MenuFTUEType::Chests02);
+    } else {
+        SaveInfo();
+    }
+    return true;
 }
 
 void ChestManager::AdvanceQueue() {

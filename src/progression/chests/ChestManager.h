@@ -15,17 +15,24 @@ public:
     static inline DateTime freeStartTime;
     static inline ChestContent lastOpened;
     static inline Ref<ChestSettings> chestSettings;
+    static inline bool loaded = false;  ///< The slots are the player's, read by `LoadInfo`.
 
     static void Init();
     static void LoadInfo();
-    /// A full write, which gathers the chests with everything else.
+    /// The full write of all progress (`PlayerPrefsManager::SaveToPlayerPrefs`), which takes the chests in with the
+    /// rest. Chests change only outside a run, where every change is stored at the end of its frame anyway.
     static void SaveInfo();
+    /// Puts the slots and the two timers into the settings' cache, without saving.
+    static void PutProgress();
 
     /// A chest that finds no free slot is lost.
     static void AddChest(bool bought);
-    static void StartOpeningChest();
-    /// Rolls and pays a chest. `stored` takes it from the opening slot; `ftue` pays the tutorial's fixed content.
-    static void OpenChest(Rarity rarity, bool stored, bool ftue);
+    /// Starts the opening slot's chest on its timer. False, doing nothing, when there is no chest to start.
+    static bool StartOpeningChest();
+    /// Rolls and pays a chest. `stored` takes it from the opening slot, and pays nothing (returning false) when no
+    /// chest there is being opened. `ftue` pays the chest lesson's fixed content and ends the lesson in the same frame,
+    /// so that the content is never stored without the lesson being over.
+    static bool OpenChest(Rarity rarity, bool stored, bool ftue);
     static ChestContent GetRandomChest(Rarity rarity);
     /// Seven amounts, by `Currency`.
     static std::vector<int> GetLastOpenedAsArray();
@@ -43,8 +50,6 @@ public:
     static bool CheckForFreeSlot(int slot);
 
 private:
-    static void PutInfo();
+    static void EndLessonWithoutChest();
     static void AdvanceQueue();
-
-    static inline bool loaded = false;
 };

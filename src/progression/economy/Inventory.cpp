@@ -39,17 +39,18 @@ void Inventory::Init() {
         // A damaged save may hold a debt, which no balance ever is.
         account.balance = std::max(PlayerPrefsManager::GetInt(account.key), 0);
     }
-    PlayerPrefsManager::gathering.Unsubscribe(accounts);
-    PlayerPrefsManager::gathering.Subscribe(accounts, [] {
-        for (const Account& account : accounts) {
-            PlayerPrefsManager::SetInt(account.key, account.balance);
-        }
-    });
+    loaded = true;
     UpdateDisplay();
 }
 
 void Inventory::SaveInventoryState() {
     PlayerPrefsManager::SaveToPlayerPrefs();
+}
+
+void Inventory::PutProgress() {
+    for (const Account& account : accounts) {
+        PlayerPrefsManager::SetInt(account.key, account.balance);
+    }
 }
 
 int Inventory::GetAmountOfCurrency(Currency type) {
@@ -92,8 +93,6 @@ void Inventory::NewRound() {
 }
 
 void Inventory::EndOfRound() {
-    // From here on what the end of round shows as earned is stored as it is shown.
-    PlayerPrefsManager::SetRunUnderWay(false);
     coins = SaturatedSum(coins, coinsThisRound);
     gems = SaturatedSum(gems, gemsThisRound);
     SaveInventoryState();

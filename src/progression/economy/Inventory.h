@@ -16,20 +16,28 @@ public:
     static inline int carTokens = 0;
     static inline int coinsThisRound = 0;
     static inline int gemsThisRound = 0;
+    static inline bool loaded = false;  ///< The balances are the player's, read by `Init`.
 
     static void Init();
+    /// The full write of all progress (`PlayerPrefsManager::SaveToPlayerPrefs`). Outside a run it stores nothing that
+    /// the end of the frame would not, since every change of a balance is stored then; inside one it is a write
+    /// moment of the run.
     static void SaveInventoryState();
+    /// Puts the balances into the settings' cache, without saving.
+    static void PutProgress();
 
     /// -1 for `Currency::Ad`, which is never a balance.
     static int GetAmountOfCurrency(Currency type);
     static bool HasEnoughCurrency(Currency type, int requiredAmount);
-    /// Never below zero. Outside a run the change is stored by the end of the frame.
+    /// Never below zero. Outside a run the change is stored at the end of the frame; inside one, at its next write
+    /// moment.
     static void AddCurrency(Currency type, int amount);
     static void SubtractCurrency(Currency type, int amount);
     static void SetCurrency(Currency type, int amount);
 
     static void NewRound();
-    /// Banks and saves the round's earnings, which ends the run for saving. They stay counted until `NewRound`.
+    /// Banks and saves the round's earnings, as part of the run's banking (`GameLogic::BankTheRound`). They stay
+    /// counted until `NewRound`.
     static void EndOfRound();
     static void AddCoinsInGame(int amount);
     static void AddGemsInGame(int amount);

@@ -310,7 +310,7 @@ void EnvironmentManager::SaveValues(bool bought) {
             UnlockCostumes();
             StoreReached(environmentReached + 1);
         }
-    } else if (UIMenuScreen::instance && bought) {
+    } else if (UIMenuScreen::OfThisMenu() && bought) {
         StoreReached(environmentReached);
     }
 }

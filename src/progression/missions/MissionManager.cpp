@@ -63,10 +63,6 @@ void MissionManager::OnFrame() {
     }
 }
 
-void MissionManager::OnDestroy() {
-    PlayerPrefsManager::gathering.Unsubscribe(this);
-}
-
 void MissionManager::Init() {
     missionsForChest = FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) ? ConfiguredMissionsForChest() : 1;
     // A damaged save may hold a debt of keys, or more than can be counted on from.
@@ -80,8 +76,6 @@ void MissionManager::Init() {
     CheckForNewDaily();
     UpdateAchievements();
     loaded = true;
-    PlayerPrefsManager::gathering.Unsubscribe(this);
-    PlayerPrefsManager::gathering.Subscribe(this, [this] { PutProgress(); });
 }
 
 void MissionManager::LoadBoughtMission() {
@@ -103,9 +97,7 @@ void MissionManager::BuyMission() {
 
 void MissionManager::PutProgress() const {
     SaveAchievements();
-    // Once the end of round has banked the run, the keys it shows are the player's.
-    const int keys = completedMissions + (PlayerPrefsManager::RunUnderWay() ? 0 : missionsThisRound);
-    PlayerPrefsManager::SetInt(PlayerPrefInts::CompletedMissions, keys);
+    PlayerPrefsManager::SetInt(PlayerPrefInts::CompletedMissions, completedMissions);
     PlayerPrefsManager::SetInt(PlayerPrefInts::DailyMissionProgress, dailyMissionProgress);
     PlayerPrefsManager::SetInt(PlayerPrefInts::BoughtMission, boughtMission ? ToInt(*boughtMission) + 1 : 0);
 }
@@ -211,10 +203,14 @@ int MissionManager::MissionsForChest() {
     return missionsForChest;
 }
 
+void MissionManager::BankKeys() {
+    completedMissions += std::exchange(missionsThisRound, 0);
+    PlayerPrefsManager::MarkChanged();
+}
+
 void MissionManager::NewChest() {
-    // What is left of the run's keys is all that `NewRound` may still count.
-    missionsThisRound += completedMissions - missionsForChest;
-    completedMissions = 0;
+    // The keys of the run that the bar has not shown yet stay kept, for the bar or for `NewRound`.
+    completedMissions -= missionsForChest;
     PlayerPrefsManager::MarkChanged();
     AwardChest();
 }
@@ -244,8 +240,6 @@ void MissionManager::TurnKeysIntoChests() {
 }
 
 void MissionManager::NewRound() {
-    // Zeroed at once, so that a chest's write below does not count the run's keys twice.
-    completedMissions += std::exchange(missionsThisRound, 0);
     TurnKeysIntoChests();
 
     missionHistory.clear();

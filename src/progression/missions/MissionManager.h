@@ -39,6 +39,8 @@ public:
 
     // Keys and chests
 
+    /// Moves the run's keys into those kept, as part of the run's banking (`GameLogic::BankTheRound`).
+    void BankKeys();
     /// Turns the keys that the end of round has not shown into chests, and forgets the run.
     void NewRound();
     /// Turns a full key bar into a chest.
@@ -71,9 +73,9 @@ public:
     float missionProgress = 0.0f;
     int missionGoal = 0;
     std::optional<PickupType> forcedPickup;  ///< What the spawners lay while a pickup mission runs.
-    int completedMissions = 0;               ///< Keys carried over from earlier runs.
-    int missionsThisRound = 0;
-    std::vector<MileStone> missionHistory;  ///< Completed in this run, in order.
+    int completedMissions = 0;               ///< Keys kept: from earlier runs, and this one's once banked.
+    int missionsThisRound = 0;               ///< Keys of the run, until it banks them.
+    std::vector<MileStone> missionHistory;   ///< Completed in this run, in order.
     std::vector<int> goalHistory;
 
     DailyObjective currentDaily = DailyObjective::DefeatEnemies;
@@ -85,14 +87,15 @@ public:
     std::vector<int> achievementsCurrentUpgrade;  ///< The next tier to claim.
     bool loaded = false;
 
+    /// Puts the keys, the daily objective's progress, the achievements and a bought mission into the settings' cache,
+    /// without saving.
+    void PutProgress() const;
+
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
     void LoadBoughtMission();
-    /// What a full write gathers from here.
-    void PutProgress() const;
 
     void StartMission(MileStone milestone, int goal);
     void CompleteMission();

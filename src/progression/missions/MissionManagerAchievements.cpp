@@ -126,9 +126,9 @@ void MissionManager::ClaimAchievement(Achievements achievement) {
                      {AnalyticsManager::CreateVirtualCurrencyData(AnalyticsManager::VirtualCurrencyType::PREMIUM_GRIND,
                                                                   reward.currencyType, reward.cost)}));
 
+    // Every reward is a balance, whose payment marks the claim's change as well.
     Inventory::AddCurrency(reward.currencyType, reward.cost);
     ++tier;
-    PlayerPrefsManager::MarkChanged();
 }
 
 bool MissionManager::AchievementClaimable() const {

@@ -71,7 +71,9 @@ REGISTER_TYPE(GameLogic);
 
 void GameLogic::OnCreate() {
     instance = this;
-    PlayerPrefsManager::SetRunUnderWay(true);
+    // Until the round is banked its earnings are not the player's, and nothing else of the run is stored but at its
+    // own write moments.
+    PlayerPrefsManager::BeginRun();
     Time::SetFixedStep(1.0f / Global::physicsFrameRate);
     Time::SetScale(1);
     ApplyDebugOverrides();
@@ -128,7 +130,8 @@ void GameLogic::OnStart() {
 
 void GameLogic::OnDestroy() {
     Collector::lowMemory.Unsubscribe(this);
-    PlayerPrefsManager::SetRunUnderWay(false);
+    // A run left before its end of round holds nothing more: what comes next stores its changes as they come.
+    PlayerPrefsManager::EndRun();
 }
 
 void GameLogic::SpawnCharacter() {
@@ -345,8 +348,18 @@ void GameLogic::PayChallenge() {
         // Kept in the frame that pays, so that no bonus reaches the disk without the best that earned it.
         ChallengeRules::RecordWin(challenge, progress);
     }
-    Inventory::EndOfRound();
+    BankTheRound();
     Inventory::NewRound();
+}
+
+void GameLogic::BankTheRound() {
+    if (std::exchange(roundBanked, true)) {
+        return;
+    }
+    MissionManager::instance->BankKeys();
+    // Its full write is the run's last write moment, and takes the keys in with the earnings.
+    Inventory::EndOfRound();
+    PlayerPrefsManager::EndRun();
 }
 
 void GameLogic::UnlockTutorialHints() {

@@ -40,6 +40,10 @@ public:
     void OnGameFinishedNoContinue();
     void OnReachedEndOfTrack();
     void OnLeavingGameScene();
+    /// The run's end for progress, once: moves the round's keys and earnings into the player's progress, writes it,
+    /// and ends the hold that the run began at its creation. From here on what the end of round shows as earned is
+    /// stored as it is shown.
+    void BankTheRound();
     /// How a challenge run was judged when it was paid, which its end screen shows.
     struct ChallengeResult {
         bool won = false;
@@ -110,6 +114,7 @@ private:
     bool isReady = false;
     bool isPaused = false;
     bool challengeIsSettled = false;
+    bool roundBanked = false;
     ChallengeResult challengeResult;
     bool cliffLaneChangeSafe = true;
     Ref<StampedeParent> stampedeParent;

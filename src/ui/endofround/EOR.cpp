@@ -116,7 +116,9 @@ void EOR::OnEnable() {
     constexpr float hushedVolume = 0.001f;
     GameLogic::instance->CancelResumeTimescale();
     Time::SetScale(0);
-    flow = Start(Flow());
+    // Taken before the round is banked below, which makes the run's keys the player's.
+    MissionManager& missions = *MissionManager::instance;
+    flow = Start(Flow(missions.NumberForChest(), missions.missionsThisRound));
     Audio::StopCategory("SFX_LoopedSounds");
     UseSavedAudio::SetLoopedSoundsVolume(hushedVolume);
 
@@ -131,7 +133,7 @@ void EOR::OnEnable() {
     SetUpButtons();
 
     coinsThisRound = Inventory::CoinCount(true);
-    Inventory::EndOfRound();
+    GameLogic::instance->BankTheRound();
     ReportVideo(RVEventType::rvAvailable, doubleCoinsButtonScript->Interactable());
     ShowPortrait();
 }
@@ -184,8 +186,7 @@ void EOR::Interrupt() {
     flow.Stop();
 }
 
-Sequence EOR::Flow() {
-    const int numberForChest = MissionManager::instance->NumberForChest();
+Sequence EOR::Flow(int numberForChest, int keys) {
     SetUpMissionBar();
     co_await RealSeconds(shortWait);
 
@@ -196,7 +197,6 @@ Sequence EOR::Flow() {
     co_await UntilStateOrSkip(AC_Score, "TransIdle");
 
     skip = false;
-    const int keys = MissionManager::instance->missionsThisRound;
     ShowChestBar(numberForChest);
     co_await RealSeconds(shortWait);
 
@@ -302,7 +302,8 @@ Sequence EOR::AddKeys(int keys, int numberForChest) {
 
         co_await RealSeconds(longWait);
         EarnChest();
-        numberForChest = MissionManager::instance->NumberForChest();
+        // The bar starts again empty; the run's keys still to come are already kept.
+        numberForChest = MissionManager::instance->MissionsForChest();
         if (!ChestManager::CheckForFreeSlot(-1)) {
             ShowChestsFull(true);
             co_return;

@@ -49,7 +49,8 @@ private:
     void SetUpMissionBar();
     void RecordHighScore();
 
-    Sequence Flow();
+    /// `numberForChest`: keys missing for a chest before the run's `keys`.
+    Sequence Flow(int numberForChest, int keys);
     Sequence FillFields();
     /// Calls `show` each frame with the fraction done, ticking meanwhile.
     Sequence CountUp(std::function<void(float)> show);

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
 #include "bake/sound/Signal.h"
 #include "engine/GameLoop.h"
 #include "support/EngineTest.h"
@@ -156,6 +160,24 @@ TEST_P(AudioMixTest, VolumesMultiplyAndAPauseIsSilent) {
     EXPECT_NEAR(Peak(Listen()) / full, 0.5f, 0.02f);
 }
 
+TEST_P(AudioMixTest, AMixLevelLiftsEverythingWhileItRunsAndGlidesBack) {
+    Audio::Play("Tune");
+    const float usual = Peak(Listen());
+    const Ref<Object> lift = Make("{MixLevel: {decibels: 6}}");
+    Pass(1.5f);
+    EXPECT_NEAR(Peak(Listen()) / usual, 2, 0.05f);
+    lift->SetActive(false);
+    Step();
+    heard.clear();
+    Pass(1.5f);
+    // Back within a second and a half, and never in a step: no sample moves much further than the lifted wave does.
+    const float steepest = 2 * usual * 2 * pi * 330 / samplesPerSecond;
+    for (size_t i = 1; i < heard.size(); ++i) {
+        ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 1.1f * steepest) << "at sample " << i;
+    }
+    EXPECT_NEAR(Peak(Listen()) / usual, 1, 0.03f);
+}
+
 TEST_P(AudioMixTest, TheOldestVoiceGivesWay) {
     Audio::Play("Beep");
     const float one = Peak(Listen());
@@ -178,6 +200,43 @@ TEST_P(AudioMixTest, NeitherALoopsSeamNorAStopClicks) {
         ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 2 * steepest) << "at sample " << i;
     }
     EXPECT_EQ(Peak(Listen()), 0);
+}
+
+using AudioSpeakersTest = EngineTest;
+
+/// What follows the first `seconds` of interleaved stereo, by when a sound that was started has surely begun.
+Signal After(const Signal& stereo, float seconds) {
+    return {stereo.begin() + std::min(stereo.size(), 2 * SampleCount(seconds)), stereo.end()};
+}
+
+TEST_F(AudioSpeakersTest, HearWhatARecordingHolds) {
+    Define("sound Hum: {loop: 0.25, layers: [{wave: sine, pitch: 210}]}");
+    // Speakers that write to a file.
+    const std::filesystem::path file = TemporaryFolder() / "speakers.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    const bool opened = Audio::Open(Audio::Output::Speakers);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(opened);
+    Audio::Play("Hum");
+    for (int tick = 0; tick < 16; ++tick) {
+        Audio::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Audio::Close();
+    Signal speakers(std::filesystem::file_size(file) / sizeof(float));
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(speakers.data()), std::streamsize(speakers.size() * sizeof(float)));
+
+    ASSERT_TRUE(Audio::Open(Audio::Output::Loopback));
+    Audio::Play("Hum");
+    Signal recording(2 * SampleCount(0.8f));
+    Audio::Mix(recording);
+    Audio::Close();
+
+    const float recorded = Peak(After(recording, 0.4f));
+    ASSERT_GT(recorded, 0.05f);
+    EXPECT_NEAR(Peak(After(speakers, 0.4f)) / recorded, 1, 0.02f);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char sources[] = R"(
 font default_font:
-  characters: Сундукоткрыть宝箱を開けるくだいさて
+  characters: Сундукоткрыть宝箱を開けるくだいさて超お得！
   faces: [{file: Mplus2-ExtraBold.otf, upTo: 11903}, {file: NotoSansCJK-Bold.ttc, language: ja}]
 picture plate:
   size: 30
@@ -59,6 +59,17 @@ TEST_F(CanvasDrawing, TextStaysInsideItsRectangleInAnyScript) {
         EXPECT_LT(std::max(-painted.min.x, painted.max.x), 60 + 3) << text;
         EXPECT_LT(std::max(-painted.min.y, painted.max.y), 30 + 6) << text;
     }
+}
+
+TEST_F(CanvasDrawing, APhraseTooWideForItsLineShrinksWhole) {
+    Unicode::SetLanguage("ja");
+    // Two lines of two characters would fit at full size.
+    const Ref<Label> label = Show("{Rect: {size: [64, 70]}, Label: {size: 30, text: 超お得！}}")->Get<Label>();
+    const Area painted = Painted();
+    EXPECT_LT(label->FittedSize(), 17);
+    EXPECT_LT(painted.Size().y, 20) << "on one line";
+    EXPECT_GT(painted.Size().x, 56);
+    Unicode::SetLanguage("en");
 }
 
 TEST_F(CanvasDrawing, WrappedLinesAreEvenedOut) {
@@ -127,10 +138,23 @@ TEST_F(CanvasDrawing, TheAtlasHoldsWhatTheScreenShowsAndDropsWhatItNoLongerShows
     EXPECT_EQ(Graphics::Capture().pixels, greeting.pixels) << "painted again from a fresh page";
 }
 
-TEST(Unicode, NoLineStartsWithAMarkThatClosesAWord) {
-    Unicode::SetLanguage("ja");
-    EXPECT_EQ(Unicode::LineStarts(U"ゴー！ショップ"),
-              (std::vector<bool>{false, false, false, true, false, false, true}));
+TEST(Unicode, JapaneseBreaksOnlyBetweenPhrases) {
+    // '^' marks a character that may start a line.
+    const struct {
+        std::string language, text, starts;
+    } cases[] = {
+        {"ja", "超お得！", "    "},          {"ja", "お買い得", "    "},    {"ja", "ベリーひとつかみ", "   ^    "},
+        {"ja", "ゴー！ショップ", "   ^   "}, {"ja", "敵を倒そう", "  ^  "}, {"zh", "退出登录", " ^^^"},
+        {"ko", "다시 시작", "   ^ "},
+    };
+    for (const auto& [language, text, starts] : cases) {
+        Unicode::SetLanguage(language);
+        std::string found;
+        for (const bool start : Unicode::LineStarts(Unicode::Decode(text))) {
+            found += start ? '^' : ' ';
+        }
+        EXPECT_EQ(found, starts) << language << ": " << text;
+    }
     Unicode::SetLanguage("en");
 }
 

@@ -38,10 +38,12 @@ protected:
     }
 };
 
-TEST_F(WindowTest, F11SwitchesToFullScreenAndTheNextWindowBeginsAsTheLastWasLeft) {
+TEST_F(WindowTest, F11SwitchesToFullScreenAndBackAndTheNextWindowBeginsAsTheLastWasLeft) {
+    IVec2 windowed;
     {
         Window window("Wildtrail", {540, 960});
         EXPECT_FALSE(window.FullScreen());
+        windowed = Screen::WindowSize();
         PressF11(window);
         EXPECT_TRUE(window.FullScreen());
         EXPECT_EQ(Store::GetInt(Window::fullScreenKey), 1);
@@ -55,6 +57,8 @@ TEST_F(WindowTest, F11SwitchesToFullScreenAndTheNextWindowBeginsAsTheLastWasLeft
     PressF11(window);
     EXPECT_FALSE(window.FullScreen());
     EXPECT_EQ(Store::GetInt(Window::fullScreenKey), 0);
+    EXPECT_EQ(Screen::WindowSize(), windowed) << "the size it was made with";
+    EXPECT_EQ(Screen::Offset(), IVec2(0, 0));
 }
 
 TEST(Screen, AWideWindowShowsAPortraitPictureInItsMiddle) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Unicode.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Store.h"
 #include "foundation/localisation/Region.h"
@@ -94,4 +95,38 @@ TEST_F(LocalisationTest, CanadaIsStoredWithTheUnitedStates) {
     Device::facts.country = "ca";
     EXPECT_EQ(Make<Region>("Region: {}")->m_currentRegion, Region::ERegion::CA);
     EXPECT_EQ(Store::GetString("Reg"), "US");
+}
+
+using ShippedTexts = EngineTest;
+
+TEST_F(ShippedTexts, ButtonsShownTogetherSayDifferentThingsInEveryLanguage) {
+    using enum LocIDs;
+    // Each group is the buttons of one screen or pop-up.
+    const std::vector<std::vector<LocIDs>> groups = {
+        {Settings_Privacy, Privacy_Settings_Privacy_Policy, Privacy_Settings_Terms_Of_Use, Google_Play_Login,
+         Google_Play_Logout, Settings_Restore_Purchases, Settings_Apps, Quit},
+        {Settings_Sound, Settings_Music, Haptics},
+        {Resume, Retry, End},
+        {Watch_Ad, No_Thanks},
+        {Challenges_Home, Challenges_Retry},
+        {Agree, No_Thanks},
+        {Yes, No},
+        {Confirm, Cancel},
+        {Buy, Cancel},
+        {Simulated_Video_Watch, Simulated_Video_Skip},
+    };
+    OpenShippedContent();
+    const Ref<LocManager> texts = Make<LocManager>("LocManager: {}");
+    for (const LocLanguages language : EnumValues<LocLanguages>()) {
+        texts->SetLanguage(language);
+        for (const std::vector<LocIDs>& group : groups) {
+            std::map<std::string, LocIDs> seen;
+            for (const LocIDs id : group) {
+                const auto [first, isNew] = seen.emplace(Unicode::UpperCase(texts->Get(id)), id);
+                EXPECT_TRUE(isNew) << EnumName(language) << ": " << EnumName(first->second) << " and " << EnumName(id)
+                                   << " both read '" << texts->Get(id) << "'";
+            }
+        }
+    }
+    texts->SetLanguage(LocLanguages::English);
 }

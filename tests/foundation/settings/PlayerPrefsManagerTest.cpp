@@ -2,6 +2,7 @@
 
 #include "engine/platform/Store.h"
 #include "foundation/core/Global.h"
+#include "progression/economy/Inventory.h"
 #include "progression/items/ItemSettings.h"
 #include "support/EngineTest.h"
 
@@ -50,37 +51,42 @@ TEST_F(PlayerPrefsTest, AValueReadBackIsTheValueWritten) {
     }
 }
 
-TEST_F(PlayerPrefsTest, EveryFullWriteGathersTheLiveStateOfItsOwners) {
+TEST_F(PlayerPrefsTest, EveryFullWriteTakesInTheLiveStateOfTheOwnersThatHaveLoaded) {
+    Store::SetInt("Gems", 10);
     Prefs::SetStatesFromPlayerPrefs();
-    int balance = 10;
-    Prefs::gathering.Subscribe(this, [&] { Prefs::SetInt(PlayerPrefInts::Gems, balance); });
-    balance = 25;
+    // A wallet that has not read this profile holds nothing of it.
+    Inventory::gems = 99;
+    Prefs::SetInt(PlayerPrefInts::DravikLvl, 2, true);
+    EXPECT_EQ(Store::GetInt("Gems"), 10);
+
+    Inventory::Init();
+    Inventory::gems = 25;
     Prefs::SetInt(PlayerPrefInts::DravikLvl, 3, true);
     EXPECT_EQ(Store::GetInt("DravikLvl"), 3);
     EXPECT_EQ(Store::GetInt("Gems"), 25);
-    Prefs::gathering.Unsubscribe(this);
 }
 
-TEST_F(PlayerPrefsTest, AChangeReachesTheStoreByTheEndOfItsFrameUnlessARunIsUnderWay) {
+TEST_F(PlayerPrefsTest, AChangeReachesTheStoreByTheEndOfItsFrameUnlessARunHoldsIt) {
     Prefs::SetStatesFromPlayerPrefs();
-    int balance = 0;
-    Prefs::gathering.Subscribe(this, [&] { Prefs::SetInt(PlayerPrefInts::Gems, balance); });
-    const auto change = [&](int gems) {
-        balance = gems;
-        Prefs::MarkChanged();
+    Inventory::Init();
+    const auto earn = [this](int gems) {
+        Inventory::AddCurrency(Currency::Gem, gems);
         Step();
         return Store::GetInt("Gems");
     };
-    EXPECT_EQ(change(5), 5);
-    Prefs::SetRunUnderWay(true);
-    EXPECT_EQ(change(6), 5);
-    Prefs::SetRunUnderWay(false);
-    EXPECT_EQ(change(7), 7);
-    // Nothing changed, nothing gathered.
-    balance = 8;
+    EXPECT_EQ(earn(5), 5);
+    Prefs::BeginRun();
+    EXPECT_EQ(earn(1), 5);
+    // One of the run's write moments.
+    Prefs::SaveToPlayerPrefs();
+    EXPECT_EQ(Store::GetInt("Gems"), 6);
+    EXPECT_EQ(earn(1), 6);
+    Prefs::EndRun();
+    EXPECT_EQ(earn(1), 8);
+    // Nothing changed, nothing written.
+    Inventory::gems = 50;
     Step();
-    EXPECT_EQ(Store::GetInt("Gems"), 7);
-    Prefs::gathering.Unsubscribe(this);
+    EXPECT_EQ(Store::GetInt("Gems"), 8);
 }
 
 TEST_F(PlayerPrefsTest, MigratesOldListsOnce) {
@@ -95,13 +101,17 @@ TEST_F(PlayerPrefsTest, MigratesOldListsOnce) {
 }
 
 TEST_F(PlayerPrefsTest, ClearedDataDoesNotComeBackAtTheNextWrite) {
+    Store::SetInt("Coins", 500);
     Prefs::SetStatesFromPlayerPrefs();
+    Inventory::Init();
     Prefs::SetFloat(PlayerPrefFloatsWithStringKeys::ChallengeBestScore, "Dravik1", 12);
     Prefs::SetInt(AchievementsProgress, "CollectCoins", 900, true);
     Prefs::ClearData();
     Prefs::SaveToPlayerPrefs();
     EXPECT_FALSE(Store::Has("AchievementsProgress_CollectCoins"));
     EXPECT_FALSE(Store::Has("ChallengeBestScore_Dravik1"));
+    // The wallet still holds the old balance until it is read again.
+    EXPECT_EQ(Store::GetInt("Coins"), 0);
 }
 
 TEST_F(PlayerPrefsTest, OwnedCostumesBeginWithTheStartingOne) {

@@ -1,3 +1,7 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Rect.h"
+#include "engine/render/Graphics.h"
 #include "frontend/map/UIMapScreen.h"
 #include "frontend/settings/CurrencyBar.h"
 #include "progression/tutorial/FTUEManager.h"
@@ -131,6 +135,53 @@ TEST_F(NewPlayerDetour, AtTheChestsALateStepOfTheRunCoversNothing) {
     Play("wait 1\nexpect active.GameFTUE/ForcedChest == 0");
     Play(Script("chest_screen", "reminders"));
 }
+
+class HubLesson : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    HubLesson() { options.locale = GetParam(); }
+
+    /// Whether what `pointer` draws reaches into the rectangle of `below`, at moments over a second of its motion.
+    bool Covers(std::string_view pointer, std::string_view below) {
+        const Ref<Object> under = Object::Find(below);
+        const Ref<Canvas> canvas = under->GetInParents<Canvas>();
+        const Area area = Rect::AreaOf(*under);
+        const Vec2 low = canvas->WorldToScreen(under->ToWorld({area.min, 0}));
+        const Vec2 high = canvas->WorldToScreen(under->ToWorld({area.max, 0}));
+        const std::vector<Ref<Graphic>> drawn = Object::Find(pointer)->GetAllInChildren<Graphic>();
+        for (int moment = 0; moment < 8; ++moment) {
+            Step(8);
+            const Snapshot with = Graphics::Capture();
+            std::ranges::for_each(drawn, [](Ref<Graphic> graphic) { graphic->SetEnabled(false); });
+            const Snapshot without = Graphics::Capture();
+            std::ranges::for_each(drawn, [](Ref<Graphic> graphic) { graphic->SetEnabled(true); });
+            for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+                for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                    const int row = with.size.y - 1 - y;
+                    if (with.At(x, row) != without.At(x, row)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_P(HubLesson, ItsPointersAndTipsLeaveTheOtherButtonsAndThePlayButtonsLabelUncovered) {
+    Play(Script(stages.front(), "story") + "wait 1");
+    EXPECT_FALSE(Covers("FirstRunFrame/Pointer", "PlayButton/Body/Face/Caption/Label"));
+    Play(Script("first_run_start", "reminders") + "wait 1");
+    EXPECT_FALSE(Covers("MapButtonFrame/Pointer", "PlayButton"));
+    Play(Script("map_open", "map_close") + "wait 1");
+    EXPECT_FALSE(Covers("SecondRunFrame/Pointer", "PlayButton/Body/Face/Caption/Label"));
+    EXPECT_FALSE(Covers("SecondRunFrame/Pointer", "ChestsButton"));
+    EXPECT_FALSE(Covers("SecondRunFrame/Pointer", "ChallengesButton"));
+    EXPECT_FALSE(Covers("SecondRunPlay/Speech", "AchievementsButton"));
+}
+
+// The play button's label is widest in these.
+INSTANTIATE_TEST_SUITE_P(In, HubLesson, testing::Values("en_US", "pt_BR", "ru_RU"),
+                         [](const auto& test) { return test.param; });
 
 INSTANTIATE_TEST_SUITE_P(At, NewPlayer, testing::ValuesIn(interruptions),
                          [](const auto& test) { return test.param.killedAfter; });

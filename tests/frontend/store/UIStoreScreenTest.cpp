@@ -57,6 +57,21 @@ TEST_F(StoreScreen, TheStarterPackLeavesTheShelfWithTheFirstPurchase) {
         expect panel.Store == 1)");
 }
 
+TEST_F(StoreScreen, ItsCountdownsShowTheTimeLeftOnTheFrameTheirTilesAppear) {
+    Play(R"(
+        store JungleUpgrades "2,1,0,0"
+        store UnlockingChallengeInFTUE 1
+        store DailyRewardLastClaimTime "01/20/2030 00:00:00"
+        include veteran.inc
+        until active.Offer == 1
+        wait 1
+        key escape
+        tap StoreButton
+        until active.StarterPack == 1 within 2
+        expect text.StarterPack/Timer/Time != "00:00:00"
+        expect text.SmallPack/Timer/Time != "00:00:00")");
+}
+
 TEST_F(StoreScreen, KnowsWhichButtonOpenedIt) {
     AnalyticsRecorder sent;
     Play("store HasBoughtIAP 1\ninclude hub.inc");

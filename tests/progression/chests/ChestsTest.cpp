@@ -49,9 +49,21 @@ TEST_F(Chests, QueueUpBehindTheOpeningSlotAndOpenOnATimer) {
     EXPECT_EQ(ChestManager::NextSlot(), -1);
 }
 
+TEST_F(Chests, ThatAreNotThereAreNeitherStartedNorPaid) {
+    OpenHub("store Coins 100");
+    EXPECT_FALSE(ChestManager::StartOpeningChest());
+    EXPECT_FALSE(ChestManager::ChestBeingOpened());
+    for (const bool lesson : {false, true}) {
+        EXPECT_FALSE(ChestManager::OpenChest(Rarity::Special, true, lesson));
+    }
+    Step();
+    EXPECT_EQ(Store::GetInt("Coins"), 100);
+    EXPECT_EQ(Store::GetInt("AchievementsProgress_OpenChests"), 0);
+}
+
 TEST_F(Chests, TheTutorialsIsReadyInTenSecondsAndPaysForTheFirstMapStep) {
-    OpenHub("store MenuFTUE_Chests02 0");
-    ChestManager::StartOpeningChest();
+    OpenHub("store MenuFTUE_Chests02 0\nstore ChestSlots \"False,True,False,False,False\"");
+    EXPECT_TRUE(ChestManager::StartOpeningChest());
     Play("clock +9s");
     EXPECT_FALSE(ChestManager::ChestReady());
     Play("clock +1s");
@@ -61,6 +73,8 @@ TEST_F(Chests, TheTutorialsIsReadyInTenSecondsAndPaysForTheFirstMapStep) {
     for (const ChestItemGroup& group : ChestManager::chestSettings->ftueContent) {
         EXPECT_EQ(Inventory::GetAmountOfCurrency(group.type), group.items[0].amount);
     }
+    // The lesson is over in the write that pays its chest.
+    EXPECT_EQ(Store::GetInt("MenuFTUE_Chests02"), 1);
     EXPECT_TRUE(EnvironmentManager::instance->UpgradeAvailable());
 }
 

@@ -139,6 +139,17 @@ TEST_F(BackKey, ClaimsTheDaysRewardOnceHoweverQuicklyItIsPressedAgain) {
     EXPECT_EQ(RewardsManager::instance->totalDaysClaimed, 1);
 }
 
+TEST_F(BackKey, AsksWhetherToLeaveWithTheFaceOfTheChosenRunner) {
+    Play(R"(
+        store CharactersUnlocked 3
+        store CurrentCharacter 1
+        store ZennaCostume 1
+        include hub.inc
+        key escape
+        until active.Popups/YesNo == 1 within 1
+        expect picture.YesNo/Window/Emblem/Icon == "face_zenna_2")");
+}
+
 using StartUpPopUp = GameTest;
 
 TEST_F(StartUpPopUp, ShowsItsMessageUntilDismissed) {
