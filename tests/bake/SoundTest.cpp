@@ -1,4 +1,8 @@
 #include "bake/sound/Notation.h"
+
+#include <thread>
+
+#include "bake/sound/Sampler.h"
 #include "engine/audio/SoundEvent.h"
 #include "support/EngineTest.h"
 
@@ -30,6 +34,30 @@ music Second: *score
     EXPECT_TRUE(first->loop);
     EXPECT_EQ(first->variations[0].seconds, 2);
     EXPECT_TRUE(first->variations[0].data == second->variations[0].data);
+}
+
+TEST(Sampler, PlaysTheSameTakeWhileOtherBakersPlayTheSameInstrument) {
+    // Each player takes the instrument's samples from the library and gives them back as it ends, as a band's do when
+    // its songs are baked side by side.
+    constexpr int players = 4, takesEach = 6;
+    const Value trumpet("trumpet");
+    std::vector<Note> notes;
+    for (int i = 0; i < 8; ++i) {
+        notes.push_back({0.1 * i, 0.08, 55 + 3 * i, 100});
+    }
+    const Take alone = PlayNotes(trumpet, notes, 1);
+    std::atomic<int> differing = 0;
+    {
+        std::vector<std::jthread> band;
+        for (int i = 0; i < players; ++i) {
+            band.emplace_back([&] {
+                for (int take = 0; take < takesEach; ++take) {
+                    differing += PlayNotes(trumpet, notes, 1) != alone ? 1 : 0;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(SoundBakeTest, MistakesAreReportedWithTheirLine) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderGlobals.h"
 
@@ -27,6 +28,39 @@ void main() {
 #else
     Result = colour;
 #endif
+}
+)";
+
+// Blends each pixel on a sharp step in lightness with its neighbours along the edge, which is what four samples a
+// pixel would have shown there. It reads the picture pixel for pixel, at the same size.
+constexpr const char* edgeFilterFragmentStage = R"(
+uniform vec2 Texel;
+
+// As the pixel looks laid over middle grey, which is about what the screens put behind a clear picture.
+float Lightness(vec4 colour) {
+    return dot(colour.rgb, vec3(0.3, 0.59, 0.11)) + (1.0 - colour.a) * 0.5;
+}
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy), last = textureSize(_MainTex, 0) - 1;
+    vec4 centre = texelFetch(_MainTex, at, 0);
+    float middle = Lightness(centre);
+    float upLeft = Lightness(texelFetch(_MainTex, clamp(at + ivec2(-1, 1), ivec2(0), last), 0));
+    float upRight = Lightness(texelFetch(_MainTex, min(at + 1, last), 0));
+    float downLeft = Lightness(texelFetch(_MainTex, max(at - 1, 0), 0));
+    float downRight = Lightness(texelFetch(_MainTex, clamp(at + ivec2(1, -1), ivec2(0), last), 0));
+    float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
+    float lightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
+
+    // Along the edge is across the step, turned a quarter. The nearer it lies to a row or a column, the farther apart
+    // the two blended points, by up to a pixel each way; between pixels the texture's own blending takes its share.
+    vec2 step = vec2(upRight + downRight - upLeft - downLeft, upLeft + upRight - downLeft - downRight);
+    vec2 along = vec2(-step.y, step.x);
+    float slack = max((upLeft + upRight + downLeft + downRight) * (0.25 / 8.0), 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + slack), -4.0, 4.0) * (0.25 * Texel);
+    vec2 uv = gl_FragCoord.xy * Texel;
+    vec4 smoothed = 0.5 * (texture(_MainTex, uv - along) + texture(_MainTex, uv + along));
+    Result = lightest - darkest < max(1.0 / 24.0, lightest * 0.125) ? centre : smoothed;
 }
 )";
 
@@ -61,7 +95,14 @@ int64_t PixelsIn(IVec2 size) {
 
 }  // namespace
 
-FramePainter::FramePainter() : plainShader(plainVertexStage, plainFragmentStage) {}
+FramePainter::FramePainter()
+    : plainShader(plainVertexStage, plainFragmentStage), edgeFilterShader(plainVertexStage, edgeFilterFragmentStage) {
+    edgeFilter.shader = edgeFilterShader;
+}
+
+void FramePainter::Unfiltered::Bind() const {
+    drawn->BindTexture();
+}
 
 void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawList*> drawLists) {
     lists = std::move(drawLists);
@@ -73,45 +114,55 @@ void FramePainter::Paint(IVec2 size, float sceneScale, std::vector<const DrawLis
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
     painter.BeginFrame();
-    const IVec2 sceneSize = glm::max(IVec2(Vec2(size) * sceneScale), 1);
-    // Smooth-edged buffers are four pictures' worth with their depth. A target that its camera paints afresh is drawn
-    // in the scene's, which the scene clears before it is drawn, and they grow to take it in where that costs less
-    // than buffers of its own. They are kept while a screen hides the scene. So a target needs its own only when it
-    // is drawn over, when growing would cost more, or before any scene has been drawn.
-    smoothSize = sceneSize;
-    lending = std::ranges::any_of(cameras, DrawsScene) || scene.drawn.Size() != IVec2();
-    if (lending) {
-        for (const Camera* camera : cameras) {
-            if (PaintsTargetAfresh(camera)) {
-                const IVec2 targetSize = camera->target->Size();
-                const IVec2 grown = glm::max(smoothSize, targetSize);
-                if (PixelsIn(grown) < PixelsIn(smoothSize) + PixelsIn(targetSize)) {
-                    smoothSize = grown;
-                }
-            }
-        }
-        scene.drawn.Bind(smoothSize);  // also while a screen hides the scene, so that they shrink again
+    const Plan plan = PlanFrame(glm::max(IVec2(Vec2(size) * sceneScale), 1));
+    if (plan.smoothSize != IVec2()) {
+        scene.drawn.Bind(plan.smoothSize);  // also while a screen hides the scene, so that they shrink again
     }
-    PaintTargets();
-    PaintScene(size, sceneSize);
+    PaintTargets(plan);
+    PaintScene(plan, size);
     PaintOverlays();
     picture.Bind(size);
 }
 
-void FramePainter::PaintTargets() {
-    std::vector<Ref<RenderTarget>> painted;
-    for (const Camera* camera : cameras) {
-        if (RenderTarget* target = camera->target.Get()) {
-            const IVec2 targetSize = target->Size();
-            const bool borrows =
-                lending && PaintsTargetAfresh(camera) && glm::all(glm::lessThanEqual(targetSize, smoothSize));
-            Framebuffer& drawn = borrows ? scene.drawn : target->drawn;
-            drawn.Bind(borrows ? smoothSize : targetSize);
-            PaintCamera(*camera, targetSize);
-            drawn.CopyTo(target->resolved, targetSize, targetSize);
-            if (!borrows) {
-                painted.emplace_back(target);
+FramePainter::Plan FramePainter::PlanFrame(IVec2 sceneSize) const {
+    // Smooth-edged buffers are four pictures' worth with their depth. A target that its camera paints afresh is drawn
+    // in the scene's, which the scene clears before it is drawn, and they grow to take it in where that costs less
+    // than buffers of its own. They are kept while a screen hides the scene. So a target needs its own only when it
+    // is drawn over, when growing would cost more, or before any scene has been drawn.
+    Plan plan{.sceneSize = sceneSize, .filtered = Graphics::EdgeSmoothing() == Graphics::Smoothing::Filter};
+    const bool lending = std::ranges::any_of(cameras, DrawsScene) || scene.drawn.Size() != IVec2();
+    if (lending) {
+        plan.smoothSize = sceneSize;
+        for (const Camera* camera : cameras) {
+            if (PaintsTargetAfresh(camera)) {
+                const IVec2 targetSize = camera->target->Size();
+                const IVec2 grown = glm::max(plan.smoothSize, targetSize);
+                if (PixelsIn(grown) < PixelsIn(plan.smoothSize) + PixelsIn(targetSize)) {
+                    plan.smoothSize = grown;
+                }
             }
+        }
+    }
+    for (const Camera* camera : cameras) {
+        if (camera->target) {
+            const bool fits = glm::all(glm::lessThanEqual(camera->target->Size(), plan.smoothSize));
+            plan.targets.push_back({camera, lending && PaintsTargetAfresh(camera) && fits});
+        }
+    }
+    return plan;
+}
+
+void FramePainter::PaintTargets(const Plan& plan) {
+    std::vector<Ref<RenderTarget>> painted;
+    for (const auto [camera, borrows] : plan.targets) {
+        RenderTarget& target = *camera->target;
+        const IVec2 targetSize = target.Size();
+        Framebuffer& drawn = borrows ? scene.drawn : target.drawn;
+        drawn.Bind(borrows ? plan.smoothSize : targetSize);
+        PaintCamera(*camera, targetSize);
+        Smooth(drawn, target.resolved, targetSize, plan.filtered);
+        if (!borrows) {
+            painted.emplace_back(target);
         }
     }
     // A target that is no longer drawn in buffers of its own keeps its last picture, but gives the buffers back.
@@ -123,7 +174,7 @@ void FramePainter::PaintTargets() {
     targetsPainted = std::move(painted);
 }
 
-void FramePainter::PaintScene(IVec2 size, IVec2 sceneSize) {
+void FramePainter::PaintScene(const Plan& plan, IVec2 size) {
     const auto first = std::ranges::find_if(cameras, DrawsScene);
     if (first == cameras.end()) {
         picture.Bind(size);
@@ -131,38 +182,51 @@ void FramePainter::PaintScene(IVec2 size, IVec2 sceneSize) {
         return;
     }
 
-    scene.drawn.Bind(smoothSize);
+    scene.drawn.Bind(plan.smoothSize);
     if ((*first)->clear != ClearMode::Colour || (*first)->viewport != Vec4(0, 0, 1, 1)) {
         Clear(ClearMode::Colour, Color::Black());
     }
     Ref<Material> postEffect;
     for (const Camera* camera : cameras) {
         if (DrawsScene(camera)) {
-            PaintCamera(*camera, sceneSize);
+            PaintCamera(*camera, plan.sceneSize);
             postEffect = camera->postEffect ? camera->postEffect : postEffect;
         }
     }
 
-    if (!postEffect && sceneSize == size) {
-        scene.drawn.CopyTo(picture, size, sceneSize);
+    if (!postEffect && plan.sceneSize == size) {
+        Smooth(scene.drawn, picture, size, plan.filtered);
         return;
     }
-    scene.drawn.CopyTo(scene.resolved, sceneSize, sceneSize);
+    Smooth(scene.drawn, scene.resolved, plan.sceneSize, plan.filtered);
     if (postEffect) {
-        ApplyPostEffect(*postEffect, size);
+        PaintOver(picture, size, *postEffect, scene);
     } else {
         scene.resolved.CopyTo(picture, size);
     }
 }
 
-void FramePainter::ApplyPostEffect(const Material& effect, IVec2 size) {
+void FramePainter::Smooth(Framebuffer& drawn, Framebuffer& target, IVec2 size, bool filtered) {
+    if (!filtered) {
+        drawn.CopyTo(target, size, size);
+        return;
+    }
+    unfiltered.drawn = &drawn;
+    edgeFilter.SetVector("Texel", Vec4(1.0f / Vec2(drawn.Size()), 0, 0));
+    // The counters are the content's, which the budgets limit; how a device smooths is not.
+    const Graphics::Counters counted = painter.counters;
+    PaintOver(target, size, edgeFilter, unfiltered);
+    painter.counters = counted;
+}
+
+void FramePainter::PaintOver(Framebuffer& target, IVec2 size, const Material& effect, Texture& source) {
     const auto corner = [](float u, float v) { return Vertex{.position = {u - 0.5f, v - 0.5f, 0}, .uv = {u, v}}; };
     const Vertex corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
     Material used = effect;
     screenQuad.Clear();
-    screenQuad.AddQuads({.texture = scene, .blend = Blend::Opaque, .material = used}, corners);
+    screenQuad.AddQuads({.texture = source, .blend = Blend::Opaque, .material = used}, corners);
 
-    picture.Bind(size);
+    target.Bind(size);
     area = {0, 0, size};
     const View view(Vec2(1));
     painter.SetView(view);

@@ -6,10 +6,6 @@
 
 namespace {
 
-// Every OpenGL ES 3 device offers four. In software they cost about 4 ms of a full frame: less than drawing at twice
-// the size, and 2.5 ms more than a filter over the finished picture, which blurs and still lets thin things crawl.
-constexpr int smoothSamples = 4;
-
 /// Colour and depth alike take four bytes a sample.
 constexpr size_t bytesPerSample = 4;
 
@@ -28,7 +24,7 @@ void Attach(GLenum attachment, GlName& renderbuffer, GLenum format, int samples,
 
 void Framebuffer::Bind(IVec2 newSize) {
     newSize = glm::max(newSize, 1);
-    const bool ready = framebuffer.Exists() && newSize == size;
+    const bool ready = framebuffer.Exists() && newSize == size && samplesMade == SamplesWanted();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     size = newSize;
     if (!ready) {
@@ -39,10 +35,13 @@ void Framebuffer::Bind(IVec2 newSize) {
 }
 
 void Framebuffer::Allocate() {
-    const int sampleCount = edges == Edges::Smooth ? smoothSamples : 0;
-    if (edges == Edges::Smooth) {
+    samplesMade = SamplesWanted();
+    const int sampleCount = samplesMade > 1 ? samplesMade : 0;
+    if (samplesMade > 1) {
+        texture.Release();
         Attach(GL_COLOR_ATTACHMENT0, samples, GL_RGBA8, sampleCount, size);
     } else {
+        samples.Release();
         texture.Release();
         glBindTexture(GL_TEXTURE_2D, texture.Get());
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);

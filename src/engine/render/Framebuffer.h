@@ -6,7 +6,8 @@
 /// Colour and depth to draw into.
 class Framebuffer {
 public:
-    /// Only one with sharp edges has a texture and can be scaled when it is copied.
+    /// Smooth edges take four samples a pixel, unless `SetSmoothSamples` chose one, when a filter smooths them after.
+    /// Only one with a sample a pixel has a texture and can be scaled when it is copied.
     enum class Edges { Sharp, Smooth };
     /// One that only ever receives copies needs no depth.
     enum class Depth { Kept, None };
@@ -24,12 +25,20 @@ public:
     /// Gives its memory back; the next `Bind` makes it again, empty.
     void Release();
 
+    /// For smooth edges from the next `Bind` of each: 4, or 1.
+    static void SetSmoothSamples(int samples) { smoothSamples = samples; }
+    static int SmoothSamples() { return smoothSamples; }
+
 private:
+    static inline int smoothSamples = 4;
+
+    int SamplesWanted() const { return edges == Edges::Smooth ? smoothSamples : 1; }
     void Allocate();
 
     Edges edges;
     bool depthKept;
     IVec2 size;
+    int samplesMade = 1;
     GlName framebuffer{GlName::Kind::Framebuffer};
     GlName texture{GlName::Kind::Texture};
     GlName samples{GlName::Kind::Renderbuffer};

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/FramePainter.h"
+#include "engine/render/Framebuffer.h"
 #include "engine/render/GlContext.h"
 
 namespace {
@@ -11,6 +12,10 @@ namespace {
 /// What a wide window shows on either side of the game.
 constexpr Color surround{0.05f, 0.09f, 0.1f};
 constexpr float smallestRenderScale = 0.1f;
+/// Every OpenGL ES 3 device offers four.
+constexpr int smoothSamples = 4;
+/// A run's frame has 40,000 to 50,000 triangles, so its pixels are begun while most of them are still to come.
+constexpr int softwareHandOver = 4096;
 
 struct ScreenshotRequest {
     std::string path;
@@ -49,6 +54,15 @@ void CopyToWindow() {
                       GL_NEAREST);
 }
 
+/// Four samples a pixel multiply a software renderer's work on every edge and its memory; a filter pass costs it far
+/// less. A graphics card does them almost for free, and works through what it is given on its own.
+void SuitDevice() {
+    const std::string device = Graphics::DeviceName();
+    const bool software = device.find("llvmpipe") != std::string::npos || device.find("softpipe") != std::string::npos;
+    Graphics::SetEdgeSmoothing(software ? Graphics::Smoothing::Filter : Graphics::Smoothing::Samples);
+    session->frame.HandOverEvery(software ? softwareHandOver : 0);
+}
+
 Snapshot ReadBack(IVec2 size) {
     Snapshot picture(size, Color::Black());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
@@ -67,11 +81,13 @@ Snapshot ReadBack(IVec2 size) {
 void Graphics::Open(Window& window) {
     Close();
     session = new Session{GlContext::On(window)};
+    SuitDevice();
 }
 
 void Graphics::OpenOffscreen() {
     Close();
     session = new Session{GlContext::Offscreen()};
+    SuitDevice();
 }
 
 void Graphics::Close() {
@@ -118,6 +134,14 @@ Graphics::Counters Graphics::LastFrame() {
 
 size_t Graphics::PictureBytes() {
     return GlName::HeldBytes();
+}
+
+Graphics::Smoothing Graphics::EdgeSmoothing() {
+    return Framebuffer::SmoothSamples() > 1 ? Smoothing::Samples : Smoothing::Filter;
+}
+
+void Graphics::SetEdgeSmoothing(Smoothing smoothing) {
+    Framebuffer::SetSmoothSamples(smoothing == Smoothing::Samples ? smoothSamples : 1);
 }
 
 float Graphics::RenderScale() {

@@ -33,6 +33,13 @@ public:
     /// What the device holds for textures and for the pictures and buffers that cameras draw in, in bytes.
     static size_t PictureBytes();
 
+    /// How the edges of what cameras draw are smoothed: by four samples a pixel, or by a filter over the picture that
+    /// they drew. The filter costs a software renderer far less, and blurs thin things a little.
+    enum class Smoothing { Samples, Filter };
+    static Smoothing EdgeSmoothing();
+    /// Chosen for the device each time one opens: the filter where the renderer is a software one.
+    static void SetEdgeSmoothing(Smoothing smoothing);
+
     /// The share of the screen's resolution at which cameras draw, overlays aside.
     static float RenderScale();
     static void SetRenderScale(float scale);

@@ -67,6 +67,7 @@ void Painter::BeginFrame() {
     // Wraps while a float still resolves a frame; waves whose speed is a multiple of 0.01 carry on without a jump.
     constexpr double clockPeriod = 200 * glm::pi<double>();
     counters = {};
+    handedOver = 0;
     Set("Clock", Vec3(static_cast<float>(std::fmod(Time::PreciseRealNow(), clockPeriod))));
     glDepthFunc(GL_LEQUAL);
     for (int attribute = 0; attribute < attributeCount; ++attribute) {
@@ -130,4 +131,10 @@ void Painter::Draw(Stream& stream, const Mesh* mesh, MeshData::Part run, uint32_
                             ByteOffset(run.firstIndex * sizeof(uint32_t)), placementCount);
     ++counters.drawCalls;
     counters.triangles += static_cast<int>(run.indexCount / 3 * placementCount);
+    // A software renderer prepares triangles on this thread and fills their pixels on others, which start only when
+    // they are handed what it has: handing over as it goes lets the two work at once.
+    if (handOverEvery > 0 && counters.triangles - handedOver >= handOverEvery) {
+        handedOver = counters.triangles;
+        glFlush();
+    }
 }

@@ -43,9 +43,12 @@ public:
     void Draw(Stream& stream, const Mesh* mesh, MeshData::Part run, uint32_t firstPlacement, uint32_t placementCount);
 
     Graphics::Counters counters;
+    /// After this many triangles the device is told to start on what it has been given; none when 0.
+    int handOverEvery = 0;
 
 private:
     void Set(PropertyId id, Vec3 value) { frame.Edit(id).value = Vec4(value, 0); }
 
     PropertySet frame;
+    int handedOver = 0;  ///< The triangles counted when the device was last told to start.
 };

@@ -6,7 +6,8 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #define WILDTRAIL_LEAK_CHECKS
 #endif
 #endif
@@ -15,20 +16,39 @@
 #include "engine/platform/Store.h"
 #include "support/EngineTest.h"
 
+#ifdef WILDTRAIL_LEAK_CHECKS
+/// The display's driver may keep memory of its own past the end of the video. The leak check excuses what a driver
+/// library allocated, and nothing else; it can tell only while that library is loaded (see `KeepTheDisplayDriver`).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n";
+}
+#endif
+
 namespace {
+
+/// Keeps the display's driver loaded until the process ends. The video unloads it when it goes, and the leak check,
+/// which looks at what is lost only then, could no longer tell which library the driver's memory came from.
+void KeepTheDisplayDriver() {
+#ifdef WILDTRAIL_LEAK_CHECKS
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (std::string_view(info->dlpi_name).ends_with("_dri.so")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
+}
 
 class WindowTest : public EngineTest {
 protected:
     WindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
-private:
-#ifdef WILDTRAIL_LEAK_CHECKS
-    // The offscreen display's driver keeps a little memory of its own that it drops with the library when the video
-    // goes, so the leak check can no longer follow it.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-
-protected:
     static void PressF11(Window& window) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
@@ -42,6 +62,7 @@ TEST_F(WindowTest, F11SwitchesToFullScreenAndBackAndTheNextWindowBeginsAsTheLast
     IVec2 windowed;
     {
         Window window("Wildtrail", {540, 960});
+        KeepTheDisplayDriver();
         EXPECT_FALSE(window.FullScreen());
         windowed = Screen::WindowSize();
         PressF11(window);

@@ -186,8 +186,6 @@ TEST_F(RenderTest, ATargetKeepsItsPictureWhileItsCameraIsOffAndIsDrawnAfreshWhen
 }
 
 TEST_F(RenderTest, ATargetPaintedAfreshBorrowsTheScenesSmoothBuffersWhereThatCostsLessThanItsOwn) {
-    Graphics::Capture();
-    const size_t sceneAlone = Graphics::PictureBytes();
     const struct {
         IVec2 size;
         Vec4 viewport;
@@ -203,27 +201,74 @@ TEST_F(RenderTest, ATargetPaintedAfreshBorrowsTheScenesSmoothBuffersWhereThatCos
         {{24, 24}, {0, 0, 0.5f, 1}, ClearMode::Colour, true, true},  // the other half keeps what it showed
         {{24, 24}, {0, 0, 1, 1}, ClearMode::Depth, true, true},      // drawn over its last picture
     };
-    for (const auto& [size, viewport, clear, sceneShown, ownBuffers] : cases) {
-        SCOPED_TRACE(fmt::format("{}x{}, {}{}", size.x, size.y, clear == ClearMode::Colour ? "cleared" : "drawn over",
-                                 sceneShown ? "" : ", no scene"));
-        camera->SetEnabled(sceneShown);
+    for (const auto& [smoothing, samples] :
+         {std::pair(Graphics::Smoothing::Samples, 4), {Graphics::Smoothing::Filter, 1}}) {
+        Graphics::OpenOffscreen();
+        Graphics::SetEdgeSmoothing(smoothing);
+        camera->SetEnabled(true);
         Graphics::collecting.Unsubscribe(this);
-        shown.Clear();
-        RenderTarget target(size);
-        const Ref<Camera> portrait = ShowTarget(target);
-        portrait->viewport = viewport;
-        portrait->clear = clear;
-        const Snapshot picture = Graphics::Capture();
-        if (clear == ClearMode::Colour) {
-            EXPECT_EQ(picture.At(8, 32), PackedColour(green));
-        }
-        // Its picture, and four samples a pixel of colour and of depth.
-        const size_t pixels = static_cast<size_t>(size.x) * size.y, itsOwn = pixels * 4 * (1 + 4 + 4);
-        const size_t held = Graphics::PictureBytes() - sceneAlone;
-        EXPECT_EQ(held >= itsOwn, ownBuffers) << held << " bytes";
-        portrait->SetEnabled(false);
         Graphics::Capture();
-        EXPECT_EQ(Graphics::PictureBytes() - sceneAlone, pixels * 4) << "once its camera has stopped";
+        const size_t sceneAlone = Graphics::PictureBytes();
+        for (const auto& [size, viewport, clear, sceneShown, ownBuffers] : cases) {
+            SCOPED_TRACE(fmt::format("{} a pixel, {}x{}, {}{}", samples, size.x, size.y,
+                                     clear == ClearMode::Colour ? "cleared" : "drawn over",
+                                     sceneShown ? "" : ", no scene"));
+            camera->SetEnabled(sceneShown);
+            Graphics::collecting.Unsubscribe(this);
+            shown.Clear();
+            RenderTarget target(size);
+            const Ref<Camera> portrait = ShowTarget(target);
+            portrait->viewport = viewport;
+            portrait->clear = clear;
+            const Snapshot picture = Graphics::Capture();
+            if (clear == ClearMode::Colour) {
+                EXPECT_EQ(picture.At(8, 32), PackedColour(green));
+            }
+            // Its picture, and its samples of colour and of depth.
+            const size_t pixels = static_cast<size_t>(size.x) * size.y, itsOwn = pixels * 4 * (1 + 2 * samples);
+            const size_t held = Graphics::PictureBytes() - sceneAlone;
+            EXPECT_EQ(held >= itsOwn, ownBuffers) << held << " bytes";
+            portrait->SetEnabled(false);
+            Graphics::Capture();
+            EXPECT_EQ(Graphics::PictureBytes() - sceneAlone, pixels * 4) << "once its camera has stopped";
+        }
+    }
+}
+
+TEST_F(RenderTest, EdgesAreSmoothedBySamplesOrByTheFilterAndFlatColourStaysAsItIs) {
+    // A red square turned a little, so that its sides cross rows and columns of pixels. The screen's right half
+    // shows the scene, and its left the middle of a target's picture of the same, pixel for pixel.
+    const Ref<MeshRenderer> square = Cube({0, 0, 6}, red);
+    square->Owner()->SetEuler({0, 0, 20});
+    square->Owner()->SetLocalScale({4, 4, 0.1f});
+    camera->background = Color::Black();
+    RenderTarget target({64, 64});
+    ShowTarget(target)->background = Color::Black();
+    shown.Clear();
+    const Vertex corners[] = {{{-1, -1, 0}, {}, {0.25f, 0}},
+                              {{-1, 1, 0}, {}, {0.25f, 1}},
+                              {{0, 1, 0}, {}, {0.75f, 1}},
+                              {{0, -1, 0}, {}, {0.75f, 0}}};
+    shown.AddQuads({.texture = target, .blend = Blend::Opaque}, corners);
+
+    for (const Graphics::Smoothing smoothing : {Graphics::Smoothing::Samples, Graphics::Smoothing::Filter}) {
+        SCOPED_TRACE(smoothing == Graphics::Smoothing::Samples ? "samples" : "filter");
+        Graphics::OpenOffscreen();
+        Graphics::SetEdgeSmoothing(smoothing);
+        const Snapshot picture = Graphics::Capture();
+        for (const int half : {0, 32}) {
+            SCOPED_TRACE(half == 0 ? "target" : "scene");
+            EXPECT_EQ(picture.At(half + 8, 32), PackedColour(red));
+            EXPECT_EQ(picture.At(half + 1, 1), PackedColour(Color::Black()));
+            int between = 0;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = half; x < half + 32; ++x) {
+                    const PackedColour pixel = picture.At(x, y);
+                    between += pixel != PackedColour(red) && pixel != PackedColour(Color::Black());
+                }
+            }
+            EXPECT_GT(between, 20) << "pixels part red along the sides";
+        }
     }
 }
 

@@ -23,6 +23,15 @@ const std::map<std::string_view, int> programs = {
     {"steel_drum", 114},  {"taiko", 116},
 };
 
+/// Held while a synthesiser is made and given its instrument, and while it goes. The library fills its tables as the
+/// first one is made. And all of them share the library's cache of the font's samples, whose count of users it changes
+/// outside its own lock: two that take or let go of the same samples at once can leave the count short, so that the
+/// cache frees samples that a third is still playing, which then plays whatever has taken their place.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 /// A synthesiser with one instrument. Each performance has a new one, so that none depends on what was played before.
 class Sampler {
 public:
@@ -31,13 +40,22 @@ public:
         if (program == programs.end()) {
             instrument.Fail("there is no instrument '{}'", instrument.Text());
         }
+        const std::scoped_lock held(LibraryLock());
         Create();
         const int font = fluid_synth_sfload(synth.get(), soundFont, false);
         if (font == FLUID_FAILED) {
             instrument.Fail("the sound font {} cannot be read", soundFont);
         }
+        // Selecting the instrument is what loads its samples.
         fluid_synth_program_select(synth.get(), channel, font, program->first == "drums" ? drumBank : 0,
                                    program->second);
+    }
+    Sampler(const Sampler&) = delete;
+    Sampler& operator=(const Sampler&) = delete;
+    ~Sampler() {
+        const std::scoped_lock held(LibraryLock());
+        synth.reset();
+        settings.reset();
     }
 
     void Transpose(float semitones) { fluid_synth_set_gen(synth.get(), channel, GEN_FINETUNE, semitones * 100); }
@@ -54,9 +72,6 @@ public:
 
 private:
     void Create() {
-        // The library fills its tables while the first synthesiser is made.
-        static std::mutex lock;
-        const std::scoped_lock held(lock);
         settings.reset(new_fluid_settings());
         fluid_settings_setnum(settings.get(), "synth.sample-rate", samplesPerSecond);
         fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
