@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "playtest/Playtest.h"
 #include "playtest/Statistics.h"
 
@@ -193,6 +194,7 @@ PLAYTEST_EXTENSION(EngineProbes) {
     Playtest::AddProbe(
         "graphics", [](auto&, auto) -> Value { return Graphics::IsOpen() ? Value(Graphics::DeviceName()) : "none"; });
     Playtest::AddProbe("pictureBytes", [](auto&, auto) { return static_cast<int64_t>(Graphics::PictureBytes()); });
+    Playtest::AddProbe("meshBytes", [](auto&, auto) { return static_cast<int64_t>(Mesh::HeldBytes()); });
     Playtest::AddProbe("active.", [](auto&, std::string_view path) { return int{!!Object::Find(path)}; });
     Playtest::AddProbe("position.", [](auto&, std::string_view path) -> Value {
         const Ref<Object> object = Object::Find(path);

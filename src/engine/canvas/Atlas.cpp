@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr size_t mostPages = 2;
+/// A page starts small, and doubles, wide first, when a frame alone shows more than it holds, until it is the largest.
+constexpr IVec2 firstPageSize(1024);
+constexpr int largestPageSide = 2048;
 constexpr int largestPacked = 700;
 constexpr int channels = 4;
 constexpr uint8_t opaque = 255;
@@ -41,42 +42,60 @@ std::vector<uint8_t> WithBorder(IVec2 size, std::span<const uint8_t> pixels) {
 }  // namespace
 
 struct Atlas::Page {
-    Page() {
-        texture.Reset(IVec2(pageSide), Texture::Format::Rgba);
-        stbrp_init_target(&packer, pageSide, pageSide, skyline.data(), Count(skyline));
+    explicit Page(IVec2 size) : size(size), skyline(size.x) {
+        texture.Reset(size, Texture::Format::Rgba);
+        Empty();
+    }
+
+    /// Forgets every patch, keeping the texture, whose old pixels nothing shows any more.
+    void Empty() {
+        stbrp_init_target(&packer, size.x, size.y, skyline.data(), Count(skyline));
         Add({1, 1}, std::vector<uint8_t>(channels, opaque), solid);
     }
 
-    bool Add(IVec2 size, std::span<const uint8_t> pixels, Patch& patch) {
+    bool Add(IVec2 patchSize, std::span<const uint8_t> pixels, Patch& patch) {
         stbrp_rect place{};
-        place.w = size.x + 2;
-        place.h = size.y + 2;
+        place.w = patchSize.x + 2;
+        place.h = patchSize.y + 2;
         if (!stbrp_pack_rects(&packer, &place, 1)) {
             return false;
         }
         const IVec2 corner(place.x, place.y);
-        texture.Write(corner, size + 2, WithBorder(size, pixels));
-        patch = {texture, {Vec2(corner + 1) / float{pageSide}, Vec2(corner + 1 + size) / float{pageSide}}};
+        texture.Write(corner, patchSize + 2, WithBorder(patchSize, pixels));
+        patch = {texture, {Vec2(corner + 1) / Vec2(size), Vec2(corner + 1 + patchSize) / Vec2(size)}};
         return true;
     }
 
+    IVec2 size;
     Texture texture;
     Patch solid;
     stbrp_context packer{};
-    std::array<stbrp_node, pageSide> skyline{};
+    std::vector<stbrp_node> skyline;
 };
 
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
-    if (pages.size() > mostPages) {
-        pages.clear();
-        pictures.clear();
-        glyphs.clear();
-    }
+    overflowed = false;
+    fresh = false;
     if (pages.empty()) {
-        pages.push_back(std::make_unique<Page>());
+        pages.push_back(std::make_unique<Page>(firstPageSize));
+    }
+}
+
+void Atlas::StartAfresh() {
+    const IVec2 size = pages.front()->size;
+    const bool grows = fresh && (size.x < largestPageSide || size.y < largestPageSide);
+    overflowed = false;
+    fresh = true;
+    pictures.clear();
+    glyphs.clear();
+    pages.resize(1);
+    if (grows) {
+        pages.front() = std::make_unique<Page>(size.x < largestPageSide ? size * IVec2(2, 1) : size * IVec2(1, 2));
+    } else {
+        pages.front()->Empty();
     }
 }
 
@@ -132,7 +151,10 @@ const Atlas::Glyph& Atlas::GlyphOf(const Typeface& face, uint32_t glyph, float p
 Atlas::Patch Atlas::Insert(IVec2 size, std::span<const uint8_t> pixels) {
     Patch patch;
     if (!pages.back()->Add(size, pixels, patch)) {
-        pages.push_back(std::make_unique<Page>());
+        // Only for this frame, unless it alone shows more than a page holds: the frame is painted again after
+        // `StartAfresh`, and the new page's pixels are never sent.
+        overflowed = true;
+        pages.push_back(std::make_unique<Page>(pages.front()->size));
         pages.back()->Add(size, pixels, patch);
     }
     return patch;

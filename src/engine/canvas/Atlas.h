@@ -29,8 +29,13 @@ public:
     Atlas();
     ~Atlas();
 
-    /// Starts afresh if it has grown too large. No patch may be kept across this call.
+    /// No patch may be kept across this call, nor across `StartAfresh`.
     void BeginFrame();
+    /// Whether a patch did not fit since the frame began, so that what was painted since should be painted again
+    /// after `StartAfresh`.
+    bool Overflowed() const { return overflowed; }
+    /// Forgets every patch. Called again in the same frame, it makes the first page larger, unless it is the largest.
+    void StartAfresh();
 
     /// A patch that is white all over.
     Patch Solid();
@@ -46,4 +51,6 @@ private:
     std::vector<std::unique_ptr<Page>> pages;
     std::map<std::tuple<uint32_t, uint32_t, int>, Patch> pictures;     ///< By handle and number of halvings.
     std::map<std::tuple<uint64_t, uint32_t, int, int>, Glyph> glyphs;  ///< By face, glyph, size and outline.
+    bool overflowed = false;
+    bool fresh = false;  ///< Started afresh in this frame.
 };

@@ -44,8 +44,19 @@ void CanvasPainter::SubmitAll() {
     const std::vector<Ref<Canvas>>& canvases = Canvas::All();
     lists.resize(std::max(lists.size(), canvases.size()));
     atlas.BeginFrame();
+    const auto paintAll = [&] {
+        for (size_t i = 0; i < canvases.size(); ++i) {
+            Paint(*canvases[i], lists[i]);
+        }
+    };
+    paintAll();
+    // What earlier frames left on the atlas is dropped when it is full, and its page grows only when this frame alone
+    // needs more. Beyond the largest page, a second one holds the rest.
+    for (int pass = 0; pass < 2 && atlas.Overflowed(); ++pass) {
+        atlas.StartAfresh();
+        paintAll();
+    }
     for (size_t i = 0; i < canvases.size(); ++i) {
-        Paint(*canvases[i], lists[i]);
         Graphics::Submit(lists[i]);
     }
 }

@@ -91,6 +91,9 @@ void Graphics::OpenOffscreen() {
 }
 
 void Graphics::Close() {
+    if (session) {
+        closing.Raise();
+    }
     delete std::exchange(session, nullptr);
 }
 

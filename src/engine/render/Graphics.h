@@ -46,5 +46,7 @@ public:
 
     /// Raised at the start of each frame that is drawn. A list submitted then must last until the frame ends.
     static inline Event<> collecting;
+    /// Raised as it closes, while what the device holds can still be read back.
+    static inline Event<> closing;
     static void Submit(const DrawList& list);
 };

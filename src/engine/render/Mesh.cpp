@@ -2,16 +2,64 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/render/Graphics.h"
 #include "engine/scene/Schema.h"
 
 REGISTER_TYPE(Mesh);
+
+namespace {
+
+/// Those whose vertices are only on the graphics card, which must be fetched before the device goes.
+std::unordered_set<const Mesh*>& OnCardOnly() {
+    static std::unordered_set<const Mesh*> meshes;
+    return meshes;
+}
+
+template <class T>
+void ReadBack(GlName& buffer, std::vector<T>& into, size_t count) {
+    into.resize(count);
+    if (count == 0) {
+        return;
+    }
+    const size_t bytes = count * sizeof(T);
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.Get());
+    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    if (!mapped) {
+        throw Error("The graphics card did not give back a mesh's buffer");
+    }
+    std::memcpy(into.data(), mapped, bytes);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+}
+
+}  // namespace
+
+Mesh::~Mesh() {
+    OnCardOnly().erase(this);
+    held -= BytesKept();
+}
 
 void Mesh::Load(const Value& document, const Loader&) {
     SetData(MeshData::FromValue(document));
 }
 
+const MeshData& Mesh::Data() const {
+    if (onCardOnly) {
+        KeepInMemory();
+    }
+    return data;
+}
+
 void Mesh::SetData(MeshData newData) {
+    OnCardOnly().erase(this);
+    onCardOnly = false;
+    held -= BytesKept();
     data = std::move(newData);
+    held += BytesKept();
+    vertexCount = static_cast<uint32_t>(data.vertices.size());
+    indexCount = static_cast<uint32_t>(data.indices.size());
     extent = data.Extent();
     partExtents.clear();
     for (const MeshData::Part& part : data.parts) {
@@ -28,7 +76,7 @@ int Mesh::PartCount() const {
 }
 
 MeshData::Part Mesh::Part(int index) const {
-    return data.parts.empty() ? MeshData::Part{0, static_cast<uint32_t>(data.indices.size())} : At(data.parts, index);
+    return data.parts.empty() ? MeshData::Part{0, indexCount} : At(data.parts, index);
 }
 
 const Bounds& Mesh::PartExtent(int index) const {
@@ -39,10 +87,37 @@ void Mesh::Bind() const {
     const bool uploaded = vertexBuffer.Exists();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Get());
-    if (!uploaded) {
-        const std::span vertices(data.vertices);
-        const std::span indices(data.indices);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
+    if (uploaded) {
+        return;
     }
+    const std::span vertices(data.vertices);
+    const std::span indices(data.indices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
+    // The bones, the skin and the blend shapes are read by whoever deforms it, and are small.
+    held -= BytesKept();
+    data.vertices = std::vector<Vertex>();
+    data.indices = std::vector<uint32_t>();
+    onCardOnly = true;
+    if (OnCardOnly().empty()) {
+        Graphics::closing.Unsubscribe(&OnCardOnly());
+        Graphics::closing.Subscribe(&OnCardOnly(), [] {
+            for (const Mesh* mesh : std::vector(OnCardOnly().begin(), OnCardOnly().end())) {
+                mesh->KeepInMemory();
+            }
+        });
+    }
+    OnCardOnly().insert(this);
+}
+
+size_t Mesh::BytesKept() const {
+    return std::span(data.vertices).size_bytes() + std::span(data.indices).size_bytes();
+}
+
+void Mesh::KeepInMemory() const {
+    ReadBack(vertexBuffer, data.vertices, vertexCount);
+    ReadBack(indexBuffer, data.indices, indexCount);
+    held += BytesKept();
+    onCardOnly = false;
+    OnCardOnly().erase(this);
 }

@@ -4,15 +4,20 @@
 #include "engine/render/GlName.h"
 #include "engine/render/MeshData.h"
 
-/// A model as an asset. It reaches the graphics card when it is first drawn.
+/// A model as an asset. It reaches the graphics card when it is first drawn, and from then on its vertices and indices
+/// are kept only there, where the software renderer holds them in memory too, until something reads them again.
 class Mesh final : public Asset {
 public:
     Mesh() = default;
     explicit Mesh(MeshData data) { SetData(std::move(data)); }
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh() override;
 
     void Load(const Value& document, const Loader& loader) override;
 
-    const MeshData& Data() const { return data; }
+    /// Fetched back from the graphics card if they are only there, and then kept.
+    const MeshData& Data() const;
     void SetData(MeshData newData);
     const Bounds& Extent() const { return extent; }
     int PartCount() const;
@@ -22,8 +27,18 @@ public:
     /// Makes it the source of vertices and indices for the next draw.
     void Bind() const;
 
+    /// The bytes of vertices and indices that all meshes keep in memory.
+    static size_t HeldBytes() { return held; }
+
 private:
-    MeshData data;
+    static inline size_t held = 0;
+
+    size_t BytesKept() const;
+    void KeepInMemory() const;
+
+    mutable MeshData data;
+    uint32_t vertexCount = 0, indexCount = 0;
+    mutable bool onCardOnly = false;
     Bounds extent;
     std::vector<Bounds> partExtents;
     mutable GlName vertexBuffer{GlName::Kind::Buffer};

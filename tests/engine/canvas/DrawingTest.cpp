@@ -110,6 +110,34 @@ TEST_F(CanvasDrawing, ASlicedPictureKeepsItsBorderAndFadesWithItsGroup) {
     EXPECT_EQ(shot.At(270, top - 2), PackedColour(Color::Black()));
 }
 
+TEST_F(CanvasDrawing, TheAtlasHoldsWhatTheScreenShowsAndDropsWhatItNoLongerShows) {
+    constexpr size_t largestPage = size_t{2048} * 2048 * 4;
+    const Ref<Label> label =
+        Show("{Rect: {size: [9000, 3000]}, Label: {shrink: false, wrap: false, outlineColour: '#ff0000'}}")
+            ->Get<Label>();
+    Graphics::Capture();
+    const size_t withoutText = Graphics::PictureBytes();
+    label->SetText("Hi");
+    const Snapshot greeting = Graphics::Capture();
+    EXPECT_LE(Graphics::PictureBytes() - withoutText, largestPage / 4) << "a little text takes a small page";
+
+    // Each frame's letters fit on one page, and all of them together on several.
+    size_t most = 0;
+    label->SetText("ABCDEFGHIJKLM");
+    label->size = 600;
+    for (int frame = 0; frame < 8; ++frame) {
+        label->outline = 0.02f * static_cast<float>(frame + 1);
+        Graphics::Capture();
+        most = std::max(most, Graphics::PictureBytes() - withoutText);
+    }
+    EXPECT_LE(most, largestPage);
+
+    label->SetText("Hi");
+    label->size = 28;
+    label->outline = 0;
+    EXPECT_EQ(Graphics::Capture().pixels, greeting.pixels) << "painted again from a fresh page";
+}
+
 TEST(Unicode, JapaneseBreaksOnlyBetweenPhrases) {
     // '^' marks a character that may start a line.
     const struct {

@@ -1,9 +1,11 @@
+#include <cstring>
 #include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShaderGlobals.h"
@@ -315,6 +317,35 @@ TEST_F(RenderTest, ATextureWithoutPixelsIsTransparentAllOverAndShowsWhatIsWritte
     for (const IVec2& pixel : {IVec2(0, 0), IVec2(32, 32), IVec2(0, 63), IVec2(60, 0)}) {
         EXPECT_EQ(picture.At(pixel.x, pixel.y), PackedColour(red)) << pixel.x << ", " << pixel.y;
     }
+}
+
+TEST_F(RenderTest, ADrawnMeshIsKeptOnlyOnTheCardUntilItsVerticesAreReadAgain) {
+    const Ref<Mesh> cube = Cube({0, 0, 4}, red)->mesh;
+    const MeshData authored = cube->Data();
+    const auto unchanged = [&] {
+        const MeshData& now = cube->Data();
+        return now.indices == authored.indices &&
+               std::ranges::equal(now.vertices, authored.vertices, [](const Vertex& a, const Vertex& b) {
+                   return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+               });
+    };
+    const size_t inMemory = Mesh::HeldBytes();
+    const size_t itsOwn = std::span(authored.vertices).size_bytes() + std::span(authored.indices).size_bytes();
+    ASSERT_GT(itsOwn, 0u);
+
+    const Snapshot first = Graphics::Capture();
+    EXPECT_EQ(Mesh::HeldBytes(), inMemory - itsOwn) << "once drawn";
+    EXPECT_TRUE(unchanged()) << "read back from the card";
+    EXPECT_EQ(Mesh::HeldBytes(), inMemory) << "once read";
+
+    // A new device takes it from memory, and it is fetched again before that device goes.
+    Graphics::Close();
+    Graphics::Capture();
+    EXPECT_EQ(Mesh::HeldBytes(), inMemory - itsOwn) << "drawn by a new device";
+    Graphics::Close();
+    EXPECT_EQ(Mesh::HeldBytes(), inMemory) << "once the device has gone";
+    EXPECT_TRUE(unchanged()) << "fetched before the device went";
+    EXPECT_EQ(Graphics::Capture().pixels, first.pixels);
 }
 
 TEST_F(RenderTest, BonesMoveTheSkinWhetherBakedOrMadeAtCreation) {
