@@ -49,6 +49,18 @@ bool DrawQueue::Item::SharesCallWith(const Item& other) const {
            (mesh ? run.firstIndex == other.run.firstIndex : placement.tint == other.placement.tint);
 }
 
+bool DrawQueue::Call::Takes(const Item& item) const {
+    // Once a call has grown to the parts after its own, another copy would draw them too.
+    return leader->SharesCallWith(item) && (!item.mesh || run.indexCount == item.run.indexCount);
+}
+
+bool DrawQueue::Call::Continues(const Item& item, const Painter::Placement& placed) const {
+    return item.mesh && placementCount == 1 && item.mesh == leader->mesh && item.material == leader->material &&
+           item.order == leader->order && item.mirrored == leader->mirrored &&
+           item.run.firstIndex == run.firstIndex + run.indexCount && item.placement.rows == placed.rows &&
+           item.placement.tint == placed.tint;
+}
+
 void DrawQueue::Sort() {
     sorted.clear();
     for (const Item& item : items) {
@@ -69,7 +81,11 @@ void DrawQueue::FormCalls() {
     placements.clear();
     sortedIndices.clear();
     for (const Item* item : sorted) {
-        if (calls.empty() || !calls.back().leader->SharesCallWith(*item)) {
+        if (!calls.empty() && calls.back().Continues(*item, placements.back())) {
+            calls.back().run.indexCount += item->run.indexCount;
+            continue;
+        }
+        if (calls.empty() || !calls.back().Takes(*item)) {
             const MeshData::Part run =
                 item->mesh ? item->run : MeshData::Part{static_cast<uint32_t>(sortedIndices.size())};
             calls.push_back({item, run, static_cast<uint32_t>(placements.size()), 0});

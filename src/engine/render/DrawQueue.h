@@ -41,6 +41,11 @@ private:
 
     /// Items that are neighbours once sorted, and drawn together.
     struct Call {
+        /// Another copy of the leader's run.
+        bool Takes(const Item& item) const;
+        /// One copy of the parts that follow the run in the mesh, placed alike, which it draws as well.
+        bool Continues(const Item& item, const Painter::Placement& placed) const;
+
         const Item* leader;
         MeshData::Part run;
         uint32_t firstPlacement, placementCount;

@@ -22,6 +22,7 @@ Shader flat:
 Material lit: {shader: flat}
 Material clear: {like: lit, blend: Alpha}
 model cube: {occlusion: 0, shapes: [{box: 1}]}
+model pair: {occlusion: 0, shapes: [{box: 1}, {box: 1, pos: [1.5, 0, 0], slot: 1}]}
 model arm:
   bones: {shoulder: [0, 0, 0], elbow: [0, 1, 0, shoulder]}
   shapes: [{box: 0.2, pos: [0, 2, 0], bone: elbow}]
@@ -139,6 +140,31 @@ TEST_F(RenderTest, RepeatsShareACallAndNearerHidesFarther) {
     EXPECT_EQ(Seen(picture, {2, 0, 6}), PackedColour(green));
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
     EXPECT_EQ(Graphics::LastFrame().triangles, 36);
+}
+
+TEST_F(RenderTest, PartsThatFollowEachOtherInAMeshShareACall) {
+    // Each copy of the pair is one call whatever its material, and no copy draws another's parts twice.
+    const struct {
+        const char* material;
+        int copies, calls;
+    } cases[] = {{"lit", 1, 1}, {"clear", 1, 1}, {"lit", 2, 2}, {"clear", 2, 2}};
+    for (const auto& [material, copies, calls] : cases) {
+        std::vector<Ref<MeshRenderer>> pairs;
+        for (int i = 0; i < copies; ++i) {
+            pairs.push_back(Make<MeshRenderer>("MeshRenderer: {mesh: pair, materials: [" + std::string(material) +
+                                               ", " + material + "]}"));
+            pairs.back()->Owner()->SetPosition({0, 0, 4.0f + 4.0f * static_cast<float>(i)});
+            pairs.back()->tint = green;
+        }
+        const Snapshot picture = Graphics::Capture();
+        EXPECT_EQ(Seen(picture, {1.5f, 0, 4}), PackedColour(green)) << material << " " << copies;
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, calls) << material << " " << copies;
+        EXPECT_EQ(Graphics::LastFrame().triangles, 24 * copies) << material << " " << copies;
+        for (const Ref<MeshRenderer> pair : pairs) {
+            pair->Owner()->Destroy();
+        }
+        Step(1);
+    }
 }
 
 TEST_F(RenderTest, BlendedThingsAreDrawnBackToFront) {
