@@ -37,8 +37,8 @@ TEST_F(StoreScreen, HidesThePacksOnADayThatHasNone) {
     EXPECT_EQ(StoreManager::currentDailyBundle, -1) << "it looked for a pack again on the same day";
 }
 
-TEST_F(StoreScreen, TheStarterPackLeavesTheShelfWithTheFirstPurchase) {
-    Play(R"(
+/// A veteran who has not bought the starter pack, in the shop on the frame its tile appears.
+constexpr std::string_view starterPackInTheShop = R"(
         store JungleUpgrades "2,1,0,0"
         store UnlockingChallengeInFTUE 1
         store DailyRewardLastClaimTime "01/20/2030 00:00:00"
@@ -48,6 +48,10 @@ TEST_F(StoreScreen, TheStarterPackLeavesTheShelfWithTheFirstPurchase) {
         key escape
         tap StoreButton
         until active.StarterPack == 1 within 2
+)";
+
+TEST_F(StoreScreen, TheStarterPackLeavesTheShelfWithTheFirstPurchase) {
+    Play(std::string(starterPackInTheShop) + R"(
         tap BerryShelf/Tile0/Buy
         press PopupWindowUI.PopupConfirmed
         tap Purchase/Window/Success
@@ -58,16 +62,7 @@ TEST_F(StoreScreen, TheStarterPackLeavesTheShelfWithTheFirstPurchase) {
 }
 
 TEST_F(StoreScreen, ItsCountdownsShowTheTimeLeftOnTheFrameTheirTilesAppear) {
-    Play(R"(
-        store JungleUpgrades "2,1,0,0"
-        store UnlockingChallengeInFTUE 1
-        store DailyRewardLastClaimTime "01/20/2030 00:00:00"
-        include veteran.inc
-        until active.Offer == 1
-        wait 1
-        key escape
-        tap StoreButton
-        until active.StarterPack == 1 within 2
+    Play(std::string(starterPackInTheShop) + R"(
         expect text.StarterPack/Timer/Time != "00:00:00"
         expect text.SmallPack/Timer/Time != "00:00:00")");
 }
