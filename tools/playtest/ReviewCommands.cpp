@@ -4,14 +4,12 @@
 #include "engine/render/Graphics.h"
 #include "foundation/bundles/OTAManager.h"
 #include "hazards/obstacles/Obstacle.h"
+#include "playtest/LabelReview.h"
 #include "playtest/Playtest.h"
 #include "runner/character/Character.h"
 #include "track/lanegraph/Waypoint.h"
 
-namespace {
-
-/// Empty for a label that is fine.
-std::string FaultOf(Label& label) {
+std::string LabelFault(Label& label) {
     constexpr float smallestReadableSize = 12;
     if (label.Text().find("MISSING!") != std::string::npos || label.Text().find("[0]") != std::string::npos) {
         return "is not filled in";
@@ -28,6 +26,8 @@ std::string FaultOf(Label& label) {
     return {};
 }
 
+namespace {
+
 std::string LabelFaults() {
     std::string faults;
     for (const Ref<Object> object : CanvasQueries::DrawOrder()) {
@@ -35,7 +35,7 @@ std::string LabelFaults() {
         if (!label || label->Text().empty() || !CanvasQueries::IsVisible(*object)) {
             continue;
         }
-        if (const std::string fault = FaultOf(*label); !fault.empty()) {
+        if (const std::string fault = LabelFault(*label); !fault.empty()) {
             faults += fmt::format("{} \"{}\" {}\n", object->Path(), label->Text(), fault);
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Rect.h"
 #include "foundation/core/Global.h"
+#include "foundation/localisation/BalanceText.h"
 #include "foundation/localisation/UILocLabelBase.h"
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "frontend/characters/UICharactersScreen.h"
@@ -115,7 +116,7 @@ void UICostumeUpgradeItem::ShowButton() {
     costumeUpgradeType->Owner()->SetActive(!maxed && (available || !byVideo));
     costumeUpgradeCost->Owner()->SetActive(!byVideo);
     const int held = Inventory::GetAmountOfCurrency(currencyToUpgrade);
-    costumeUpgradeCost->SetText(maxed ? fmt::format("{}/-", held) : fmt::format("{}/{}", held, currentCost));
+    costumeUpgradeCost->SetText(fmt::format("{}/{}", BalanceText(held), maxed ? "-" : std::to_string(currentCost)));
 }
 
 bool UICostumeUpgradeItem::CanAffordUpgrade() const {

@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/platform/Input.h"
 #include "foundation/core/Global.h"
+#include "foundation/localisation/BalanceText.h"
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "frontend/chests/ChestArea.h"
 #include "progression/chests/ChestManager.h"
@@ -83,7 +84,7 @@ void UIRewardsScreen::UpdateRewards() {
         ++currentReward;
     }
     amountTxt->SetNumber(currentContent[currentReward]);
-    totalAmountTxt->SetNumber(Inventory::GetAmountOfCurrency(static_cast<Currency>(currentReward)));
+    totalAmountTxt->SetText(BalanceText(Inventory::GetAmountOfCurrency(static_cast<Currency>(currentReward))));
     rewardSprite->picture = totalAmountIcon->picture = At(Global::icons->currencyIcons, currentReward);
     remainingTxt->SetNumber(--remaining);
     // A trigger left over from hurrying the last reward would send this one away unseen.

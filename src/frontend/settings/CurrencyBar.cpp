@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Label.h"
 #include "foundation/core/Global.h"
+#include "foundation/localisation/BalanceText.h"
 #include "frontend/settings/UICurrencyMenu.h"
 #include "progression/economy/Inventory.h"
 #include "runner/run/GameLogic.h"
@@ -15,7 +16,7 @@ constexpr float firstUpdateDelay = 0.05f;
 
 void Show(Ref<Label> label, int amount) {
     if (label) {
-        label->SetNumber(amount);
+        label->SetText(BalanceText(amount));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/Label.h"
+#include "foundation/localisation/BalanceText.h"
 #include "progression/economy/Inventory.h"
 #include "progression/missions/MissionManager.h"
 
@@ -19,7 +20,7 @@ void BerryCount::Describe(Schema<BerryCount>& schema) {
 REGISTER_TYPE(BerryCount);
 
 void BerryCount::UpdateBerrys() {
-    berryText->SetNumber(Inventory::GetAmountOfCurrency(Currency::Berry));
+    berryText->SetText(BalanceText(Inventory::GetAmountOfCurrency(Currency::Berry)));
 }
 
 void GemCount::Describe(Schema<GemCount>& schema) {
@@ -31,7 +32,7 @@ void GemCount::Describe(Schema<GemCount>& schema) {
 REGISTER_TYPE(GemCount);
 
 void GemCount::UpdateGems() {
-    gemText->SetNumber(Inventory::GemsAmount(thisRound));
+    gemText->SetText(BalanceText(Inventory::GemsAmount(thisRound)));
 }
 
 void KeyCount::Describe(Schema<KeyCount>& schema) {

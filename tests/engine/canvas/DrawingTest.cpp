@@ -138,13 +138,23 @@ TEST_F(CanvasDrawing, TheAtlasHoldsWhatTheScreenShowsAndDropsWhatItNoLongerShows
     EXPECT_EQ(Graphics::Capture().pixels, greeting.pixels) << "painted again from a fresh page";
 }
 
-TEST(Unicode, JapaneseBreaksOnlyBetweenPhrases) {
+TEST(Unicode, TextWithoutSpacesBreaksOnlyBetweenWords) {
     // '^' marks a character that may start a line.
     const struct {
         std::string language, text, starts;
     } cases[] = {
-        {"ja", "超お得！", "    "},          {"ja", "お買い得", "    "},    {"ja", "ベリーひとつかみ", "   ^    "},
-        {"ja", "ゴー！ショップ", "   ^   "}, {"ja", "敵を倒そう", "  ^  "}, {"zh", "退出登录", " ^^^"},
+        {"ja", "超お得！", "    "},
+        {"ja", "お買い得", "    "},
+        {"ja", "ベリーひとつかみ", "   ^    "},
+        {"ja", "ゴー！ショップ", "   ^   "},
+        {"ja", "敵を倒そう", "  ^  "},
+        {"zh-Hans", "退出登录", "  ^ "},
+        {"zh-Hans", "超值特惠！", "  ^  "},
+        {"zh-Hant", "超值優惠！", "  ^  "},
+        // A word of one character between longer words stands alone.
+        {"zh-Hans", "浆果大丰收", "  ^^ "},
+        // Characters the dictionary knows no word for hold together.
+        {"zh-Hant", "要用莓果兌換", "  ^ ^ "},
         {"ko", "다시 시작", "   ^ "},
     };
     for (const auto& [language, text, starts] : cases) {

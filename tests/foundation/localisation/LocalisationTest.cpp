@@ -2,6 +2,7 @@
 #include "engine/canvas/Unicode.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Store.h"
+#include "foundation/localisation/BalanceText.h"
 #include "foundation/localisation/Region.h"
 #include "foundation/localisation/UILocLabel.h"
 #include "support/EngineTest.h"
@@ -129,4 +130,34 @@ TEST_F(ShippedTexts, ButtonsShownTogetherSayDifferentThingsInEveryLanguage) {
         }
     }
     texts->SetLanguage(LocLanguages::English);
+}
+
+TEST(BalanceText, IsShortenedOnlyPastFiveDigitsAndNeverShowsMoreThanIsHeld) {
+    const struct {
+        int64_t amount;
+        std::string english, russian;
+    } cases[] = {
+        {0, "0", "0"},
+        {999, "999", "999"},
+        {99999, "99999", "99999"},
+        {100000, "100K", "100K"},
+        {999999, "999K", "999K"},
+        {1000000, "1M", "1M"},
+        {1099999, "1M", "1M"},
+        {1100000, "1.1M", "1,1M"},
+        {9999999, "9.9M", "9,9M"},
+        {10000000, "10M", "10M"},
+        {999999999, "999M", "999M"},
+        {2147483647, "2.1B", "2,1B"},
+        {-2500, "-2500", "-2500"},
+    };
+    for (const auto& [amount, english, russian] : cases) {
+        for (const auto& [language, expected] :
+             {std::pair("en", english), std::pair("es-MX", english), std::pair("ja", english), std::pair("ru", russian),
+              std::pair("de", russian)}) {
+            Unicode::SetLanguage(language);
+            EXPECT_EQ(BalanceText(amount), expected) << language << ": " << amount;
+        }
+    }
+    Unicode::SetLanguage("en");
 }

@@ -1,6 +1,9 @@
 #include "frontend/store/UIStoreScreen.h"
 
+#include "engine/canvas/Label.h"
+#include "foundation/localisation/LocManager.h"
 #include "frontend/store/Countdown.h"
+#include "playtest/LabelReview.h"
 #include "progression/economy/StoreManager.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/GameTest.h"
@@ -65,6 +68,26 @@ TEST_F(StoreScreen, ItsCountdownsShowTheTimeLeftOnTheFrameTheirTilesAppear) {
     Play(std::string(starterPackInTheShop) + R"(
         expect text.StarterPack/Timer/Time != "00:00:00"
         expect text.SmallPack/Timer/Time != "00:00:00")");
+}
+
+TEST_F(StoreScreen, ItsBadgesReadInEveryLanguage) {
+    Play(std::string(starterPackInTheShop));
+    // Each pack's own badge, also on the packs that are not on the shelf today.
+    std::vector<Ref<Label>> badges;
+    for (const char* pack : {"StarterPack", "SmallPack", "MidPack", "LargePack"}) {
+        const Ref<Object> tile = Object::Find("Packs")->FindChild(pack);
+        tile->SetActive(true);
+        badges.push_back(tile->FindChild("Sticker/Words")->Get<Label>());
+    }
+    for (const LocLanguages language : EnumValues<LocLanguages>()) {
+        LocManager::instance->SetLanguage(language);
+        Step();
+        for (const Ref<Label>& badge : badges) {
+            EXPECT_EQ(LabelFault(*badge), "")
+                << EnumName(language) << ": " << badge->Owner()->Path() << " \"" << badge->Text() << '"';
+        }
+    }
+    LocManager::instance->SetLanguage(LocLanguages::English);
 }
 
 TEST_F(StoreScreen, KnowsWhichButtonOpenedIt) {
