@@ -443,11 +443,11 @@ void UICharactersScreen::DisableAllRisingText() {
     MenuHelpers::ShowFirst(risingTextPool, 0);
 }
 
-void UICharactersScreen::ShowGain(AbilityType ability, int fromLevel, Object& over) {
+void UICharactersScreen::ShowGain(AbilityType ability, int fromLevel, bool reachedTop, Object& over) {
     const PassiveSettings& stats = *Global::passiveSettings;
     const float gain = stats.GetPassiveStat(ability, fromLevel + 1) - stats.GetPassiveStat(ability, fromLevel);
-    // A perk's last level adds a power, not strength.
-    ShowRisingText(gain != 0.0f ? fmt::format("{}", gain) : LocManager::instance->Get(LocIDs::Max), over);
+    // A level may bring a power instead of strength, and shows its 0 like any other gain, unless it is the last.
+    ShowRisingText(gain == 0.0f && reachedTop ? LocManager::instance->Get(LocIDs::Max) : fmt::format("{}", gain), over);
 }
 
 void UICharactersScreen::SendAnalyticEvent(Currency currency, int cost, const std::string& itemName,

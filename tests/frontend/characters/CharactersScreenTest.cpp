@@ -246,6 +246,41 @@ TEST_F(RichRoster, EveryBadgeAsksForAnUpgradeOnlyWhileOneIsLeftToBuy) {
     }
 }
 
+TEST_F(RichRoster, EachPerkStepFloatsItsGainAndOnlyALastOneThatAddsNothingSaysMax) {
+    PassiveSettings& stats = *Global::passiveSettings;
+    const auto upgrade = [this](CharacterType runner, int toLevel) {
+        const bool byVideo = CharacterLevel::GetCurrencyOfLevel(toLevel - 2, runner) == Currency::Ad;
+        Play(fmt::format("tap UpgradePerk\n{}until store.{} == {} within 1\nwait 0.1",
+                         byVideo ? "press PopupsManager.OnRVPopupSuccessButtonPress\n" : "",
+                         EnumName(Shifted(PlayerPrefInts::DravikLvl, runner)), toLevel));
+        const std::string gain = Read("text.UpgradePerk/RisingGain/Gain/Value").ToString();
+        Play("wait 1.2");
+        return gain;
+    };
+    StoreLevels(1, 0, [](CharacterType, int&, std::vector<int>&) {});
+    for (const CharacterType runner : EnumValues<CharacterType>()) {
+        const auto perk = static_cast<AbilityType>(runner);
+        Play(fmt::format("tap Runner{}\nwait 0.5", ToInt(runner)));
+        for (int level = 2; level <= CharacterLevel::maxLevels; ++level) {
+            const float gain = stats.GetPassiveStat(perk, level - 1) - stats.GetPassiveStat(perk, level - 2);
+            EXPECT_EQ(upgrade(runner, level), fmt::format("{}", gain)) << EnumName(runner) << " to " << level;
+        }
+    }
+    // Zenna's ninth level turns rockets back instead of adding a kick, and was a 0 above.
+    EXPECT_EQ(stats.kicksPower[8], stats.kicksPower[7]);
+
+    // Were her last level to add no kick either, it would say so.
+    const struct Kept {
+        std::vector<float>& row;
+        std::vector<float> values;
+        ~Kept() { row = values; }
+    } kept{stats.kicksPower, stats.kicksPower};
+    stats.kicksPower[9] = stats.kicksPower[8];
+    StoreLevels(9, 0, [](CharacterType, int&, std::vector<int>&) {});
+    Play("tap Runner1\nwait 0.5");
+    EXPECT_EQ(upgrade(CharacterType::Zenna, 10), "Max");
+}
+
 TEST(BoostPrice, AVideoStepWithoutAVideoCostsHalfwayBetweenItsNeighbours) {
     EXPECT_EQ(UICostumeUpgradeItem::SubstitutePrice({10, 20, 0, 40}, 2), 30);
     EXPECT_EQ(UICostumeUpgradeItem::SubstitutePrice({0, 25}, 0), 12);
