@@ -165,10 +165,7 @@ TEST_F(RunInterface, RevivesDoubleInPriceUpToTheCapAndOutlastTheOffer) {
     Play("expect active.FullScreenEffects/Speed == 0\npress ContinuePanel.Continue true" + revived);
     Play("expect active.FullScreenEffects/Speed == 1");
     crash(20);
-    Play(
-        "press ContinuePanel.Continue false\nwait 7\nkey escape\nwait 0.1\nexpect panel.Continue == 1\ntap "
-        "Video/Window/Success" +
-        revived);
+    Play("press ContinuePanel.Continue false\nwait 7\ntap Video/Window/Success" + revived);
     for (const int price : {40, 50, 50}) {
         crash(price);
         Play("press ContinuePanel.Continue true" + revived);

@@ -52,9 +52,12 @@ bool IsOwned(CharacterType character, int costume) {
                                               character);
 }
 
-CurrencyAndCost NextPerkPrice(CharacterType character) {
-    const int entry = CharacterLevel::GetLevel(character) - 1;
-    return {CharacterLevel::GetCurrencyOfLevel(entry, character), CharacterLevel::GetPriceOfLevel(entry, character)};
+/// None at the top level.
+std::optional<CurrencyAndCost> NextPerkPrice(CharacterType character) {
+    if (const std::optional<LevelPrice> next = CharacterLevel::NextPrice(character)) {
+        return CurrencyAndCost{next->currency, next->price};
+    }
+    return std::nullopt;
 }
 
 void HideHeldItem() {
@@ -147,8 +150,9 @@ void UICharactersScreen::OnDisable() {
 
 void UICharactersScreen::StartPerkStep() {
     FTUEMenuManager::ShowFTUE(MenuFTUEType::Perk, false);
-    const CurrencyAndCost gift = NextPerkPrice(ShownCharacter());
-    Inventory::AddCurrency(gift.currencyType, gift.cost);
+    if (const std::optional<CurrencyAndCost> gift = NextPerkPrice(ShownCharacter())) {
+        Inventory::AddCurrency(gift->currencyType, gift->cost);
+    }
     ChangeCharacter(0);
 }
 
@@ -439,11 +443,11 @@ void UICharactersScreen::DisableAllRisingText() {
     MenuHelpers::ShowFirst(risingTextPool, 0);
 }
 
-void UICharactersScreen::ShowGain(AbilityType ability, int fromLevel, Object& over) {
+void UICharactersScreen::ShowGain(AbilityType ability, int fromLevel, bool reachedTop, Object& over) {
     const PassiveSettings& stats = *Global::passiveSettings;
     const float gain = stats.GetPassiveStat(ability, fromLevel + 1) - stats.GetPassiveStat(ability, fromLevel);
-    // A perk's last level adds a power, not strength.
-    ShowRisingText(gain != 0.0f ? fmt::format("{}", gain) : LocManager::instance->Get(LocIDs::Max), over);
+    // A level may bring a power instead of strength, and shows its 0 like any other gain, unless it is the last.
+    ShowRisingText(gain == 0.0f && reachedTop ? LocManager::instance->Get(LocIDs::Max) : fmt::format("{}", gain), over);
 }
 
 void UICharactersScreen::SendAnalyticEvent(Currency currency, int cost, const std::string& itemName,
@@ -457,11 +461,9 @@ bool UICharactersScreen::CanAffordPerkUpgrade() const {
 }
 
 bool UICharactersScreen::CanAffordPerkUpgrade(CharacterType character) const {
-    if (CharacterLevel::IsAtTop(character) || ToInt(character) > unlockedChars) {
-        return false;
-    }
-    const CurrencyAndCost price = NextPerkPrice(character);
-    return price.currencyType == Currency::Ad || Inventory::HasEnoughCurrency(price.currencyType, price.cost);
+    const std::optional<CurrencyAndCost> price = NextPerkPrice(character);
+    return price && ToInt(character) <= unlockedChars &&
+           (price->currencyType == Currency::Ad || Inventory::HasEnoughCurrency(price->currencyType, price->cost));
 }
 
 bool UICharactersScreen::CanAffordCostumeUpgrade(CharacterType character, int costume) const {
@@ -471,8 +473,10 @@ bool UICharactersScreen::CanAffordCostumeUpgrade(CharacterType character, int co
 
 bool UICharactersScreen::HasUpgradeAmong(int character, int firstCostume, int endCostume, bool countPerk) const {
     const auto type = static_cast<CharacterType>(character);
-    const CurrencyAndCost perkPrice = NextPerkPrice(type);
-    const bool perkAffordable = countPerk && Inventory::HasEnoughCurrency(perkPrice.currencyType, perkPrice.cost);
+    // A level paid with a video does not count here.
+    const std::optional<CurrencyAndCost> perkPrice = NextPerkPrice(type);
+    const bool perkAffordable =
+        countPerk && perkPrice && Inventory::HasEnoughCurrency(perkPrice->currencyType, perkPrice->cost);
     for (int costume = firstCostume; costume < endCostume; ++costume) {
         if (IsOwned(type, costume) &&
             (perkAffordable || Global::itemSettings->CanAffordCostumeUpgrade(type, costume))) {

@@ -43,8 +43,9 @@ public:
     void ShowCharacterPerk();
     void ShowRisingText(const std::string& text, Object& parent);
     void DisableAllRisingText();
-    /// Floats what an upgrade from `fromLevel` added to an ability over a button.
-    void ShowGain(AbilityType ability, int fromLevel, Object& over);
+    /// Floats what an upgrade from `fromLevel` added to an ability over a button. `reachedTop`: the upgrade was the
+    /// ability's last.
+    void ShowGain(AbilityType ability, int fromLevel, bool reachedTop, Object& over);
     static void SendAnalyticEvent(Currency currency, int cost, const std::string& itemName, const std::string& itemType,
                                   const std::string& buttonID);
 

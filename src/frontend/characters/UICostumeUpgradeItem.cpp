@@ -170,8 +170,10 @@ void UICostumeUpgradeItem::RaiseLevel() {
     }
     // Boosts are raised on the equipped costume, so this one is put on first.
     Global::WearCostume(currentChar, currentCostume);
-    UICharactersScreen::instance->ShowGain(ability, currentLevel, *costumeUpgradeButton->Owner());
     Global::itemSettings->LevelUpCostume(currentChar, ability);
+    UICharactersScreen::instance->ShowGain(
+        ability, currentLevel, Global::itemSettings->CostumeAbilityLevelIsMax(currentChar, currentCostume, ability),
+        *costumeUpgradeButton->Owner());
     MissionManager::instance->AddObjectiveProgress(Achievements::UpgradeCostumes, 1, PanelID::Characters, false);
     AnalyticsManager::SendLevelUpEvent(AnalyticsManager::LevelUpType::costumeLevelUp, currentChar, currentCostume);
     CharacterPreviewArea::instance->UpgradeCharacter();

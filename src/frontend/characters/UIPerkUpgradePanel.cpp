@@ -145,9 +145,10 @@ void UIPerkUpgradePanel::RaiseLevel() {
     UICharactersScreen::SendAnalyticEvent(price.currencyType, price.cost, fmt::format("{}_{}", perk, characterLevel),
                                           "characterUpgrade", fmt::format("perk_upgrade_{}", perk));
     Inventory::SubtractCurrency(price.currencyType, price.cost);
-    UICharactersScreen::instance->ShowGain(perk, characterLevel, *upgradeButton->Owner());
     CharacterLevel::SetLevel(currentChar, CharacterLevel::GetLevel(currentChar) + 1);
     CharacterLevel::SaveLevels();
+    UICharactersScreen::instance->ShowGain(perk, characterLevel, CharacterLevel::IsAtTop(currentChar),
+                                           *upgradeButton->Owner());
     if (price.currencyType == Currency::Ad) {
         SendVideoEvent(RVEventType::rvWatched);
     }

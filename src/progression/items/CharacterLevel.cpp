@@ -72,6 +72,13 @@ bool CharacterLevel::IsAtTop(CharacterType character) {
     return GetLevel(character) >= maxLevels;
 }
 
+std::optional<LevelPrice> CharacterLevel::NextPrice(CharacterType character) {
+    if (IsAtTop(character)) {
+        return std::nullopt;
+    }
+    return PriceOf(GetLevel(character) - 1, character);
+}
+
 LevelPrice CharacterLevel::PriceOf(int level, CharacterType character) {
     EnsureLoaded();
     const std::vector<LevelPrice>& prices = At(characterLevelPrices, character);
@@ -101,16 +108,17 @@ bool CharacterLevel::UpgradePurchaseable() {
 }
 
 bool CharacterLevel::UpgradePurchaseable(CharacterType character) {
-    const int level = GetLevel(character);
-    if (level >= maxLevels || level < 0) {
+    const std::optional<LevelPrice> next = NextPrice(character);
+    if (!next) {
         return false;
     }
-    if (const LevelPrice next = PriceOf(level - 1, character); next.price != 0) {
-        return Inventory::HasEnoughCurrency(next.currency, next.price);
+    if (next->price != 0) {
+        return Inventory::HasEnoughCurrency(next->currency, next->price);
     }
     if (PublishingServicesController::RvReady()) {
         return true;
     }
+    const int level = GetLevel(character);
     const LevelPrice before = level < 3 ? LevelPrice{} : PriceOf(level - 2, character);
     const LevelPrice after = PriceOf(level, character);
     const CurrencyAndCost instead = Inventory::GenerateCost(before.currency, before.price, after.currency, after.price);

@@ -3,6 +3,7 @@
 #include "foundation/core/Enums.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     static int GetCurrentLevel();
     /// At level `maxLevels`: the last price is never paid, since there is no level after it.
     static bool IsAtTop(CharacterType character);
+    /// What the next level costs as listed, a price of 0 being a video; none at the top. Every question of whether
+    /// a perk can still be bought goes through here.
+    static std::optional<LevelPrice> NextPrice(CharacterType character);
     /// Price number `level`, from 0: that of going from level + 1 to level + 2.
     static int GetPriceOfLevel(int level, CharacterType character);
     static Currency GetCurrencyOfLevel(int level, CharacterType character);

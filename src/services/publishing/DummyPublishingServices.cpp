@@ -54,8 +54,10 @@ bool DummyPublishingServices::OnBackPressed() {
     return true;
 }
 
+// The stand-in's pop-ups lie over the game's, and the key closes them as a publisher's own overlay would: the topmost,
+// one a press, before it goes on to the game.
 bool DummyPublishingServices::OfferBackKey() {
-    return popupsManager && popupsManager->IsShowing();
+    return popupsManager && popupsManager->CloseTopmost();
 }
 
 void DummyPublishingServices::PurchaseItem(const std::string& itemId) {

@@ -1,5 +1,9 @@
 #include "services/publishing/PopupsManager.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/canvas/Label.h"
 #include "foundation/localisation/UILocLabelBase.h"
@@ -37,6 +41,23 @@ void PopupsManager::ShowInterstitial(std::string_view location, std::string_view
     interstitialPopupTitle->SetText(popupTitle);
     interstitialLocation->SetText(fmt::format("{} {}", location.empty() ? "" : "location: ", location));
     Show(*interstitialPopup);
+}
+
+bool PopupsManager::CloseTopmost() {
+    std::array<Ref<Object>, 3> shown{rvPopup, iapPopup, interstitialPopup};
+    std::ranges::sort(shown, std::greater{}, [](const Ref<Object>& popup) { return popup->SiblingIndex(); });
+    const auto top = std::ranges::find_if(shown, [](const Ref<Object>& popup) { return popup->Active(); });
+    if (top == shown.end()) {
+        return false;
+    }
+    if (*top == rvPopup) {
+        OnRVPopupFailButtonPress();
+    } else if (*top == iapPopup) {
+        OnIAPPopupFailButtonPress();
+    } else {
+        OnInterstitialPress();
+    }
+    return true;
 }
 
 // Each closes before it reports, as a handler may open the same pop-up again.

@@ -17,7 +17,9 @@ public:
     /// `location` may be empty.
     void ShowInterstitial(std::string_view location, std::string_view popupTitle);
     bool IsShowingInterstitial() const { return interstitialPopup->Active(); }
-    bool IsShowing() const { return rvPopup->Active() || iapPopup->Active() || IsShowingInterstitial(); }
+    /// The back key: closes the pop-up drawn over the others as its way out does, a video as skipped and a purchase
+    /// as cancelled. False when none shows.
+    bool CloseTopmost();
 
     void OnRVPopupSuccessButtonPress() { CloseRvPopup(true); }
     void OnRVPopupFailButtonPress() { CloseRvPopup(false); }

@@ -2,11 +2,15 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "foundation/core/Global.h"
+#include "foundation/settings/PlayerPrefsManager.h"
 #include "frontend/characters/UICharactersScreen.h"
 #include "frontend/characters/UICostumeUpgradeItem.h"
+#include "progression/economy/Inventory.h"
 #include "progression/items/CharacterLevel.h"
+#include "progression/items/ItemSettings.h"
 #include "progression/items/PassiveSettings.h"
 #include "support/GameTest.h"
+#include "ui/framework/UINotifier.h"
 
 namespace {
 
@@ -128,6 +132,153 @@ TEST_F(CharactersScreen, ThePerkIsBoughtUpToItsTopLevelAtTheListedPricesAndNoFur
     // The level bought is the one the next session starts with.
     CharacterLevel::LoadCharacterLevels();
     EXPECT_EQ(CharacterLevel::GetLevel(CharacterType::Dravik), 10);
+}
+
+// A player who has every runner and every costume and coins, gems and tokens to spare, so that only the levels decide.
+class RichRoster : public CharactersScreen {
+protected:
+    void SetUp() override {
+        CharactersScreen::SetUp();
+        Open("store CharactersUnlocked 3");
+        for (const CharacterType runner : EnumValues<CharacterType>()) {
+            std::vector<std::string> owned;
+            for (const CharacterItem& costume : Global::itemSettings->GetItemSet(runner)) {
+                owned.push_back(costume.itemID);
+            }
+            PlayerPrefsManager::SetString(Shifted(PlayerPrefStrings::DravikOwnedCostumes, runner), Join(owned, ","));
+        }
+        for (const Currency currency : EnumValues<Currency>()) {
+            if (currency != Currency::Ad) {
+                Inventory::SetCurrency(currency, 1'000'000);
+            }
+        }
+    }
+
+    template <class Key>
+    static Key Shifted(Key first, CharacterType runner) {
+        return static_cast<Key>(ToInt(first) + ToInt(runner));
+    }
+
+    /// Stores every perk at `perk` and every boost of every costume at `boost`, except where `except` says, and
+    /// loads them as a new session does.
+    static void StoreLevels(int perk, int boost, std::function<void(CharacterType, int&, std::vector<int>&)> except) {
+        for (const CharacterType runner : EnumValues<CharacterType>()) {
+            int level = perk;
+            std::vector<int> boosts(Count(Global::itemSettings->GetItemSet(runner)), boost);
+            except(runner, level, boosts);
+            PlayerPrefsManager::SetInt(Shifted(PlayerPrefInts::DravikLvl, runner), level);
+            std::vector<std::string> costumes;
+            for (const int each : boosts) {
+                costumes.push_back(fmt::format("{0},{0},{0},{0}", each));
+            }
+            PlayerPrefsManager::SetString(Shifted(PlayerPrefStrings::DravikCostumeLevels, runner), Join(costumes, "/"));
+        }
+        CharacterLevel::LoadCharacterLevels();
+        Global::itemSettings->Initialise();
+    }
+};
+
+TEST_F(RichRoster, EveryBadgeAsksForAnUpgradeOnlyWhileOneIsLeftToBuy) {
+    using enum UINotifier::Condition;
+    UICharactersScreen& screen = *UICharactersScreen::instance;
+    const auto badge = [this](UINotifier::Condition condition) {
+        return Make<UINotifier>(
+            fmt::format("{{Animator: {{controller: badge}}, UINotifier: {{anim: ., notifierCondition: {}}}}}",
+                        EnumName(condition)));
+    };
+    const Ref<UINotifier> hub = badge(UpgradePurchaseable), right = badge(CharacterToRightHasUpgrade),
+                          left = badge(CharacterToLeftHasUpgrade), perkCard = badge(PerkAbilityUpgradePurchaseable),
+                          boosts = badge(CostumeUpgradePurchaseable);
+    const auto show = [&](int runner, int costume) {
+        screen.ChangeCharacter(runner);
+        screen.ChangeCostume(costume);
+    };
+    // What each badge says of `runner` when all else is at its top: the hub's and the runner's own cards while it is
+    // shown, and the arrows that lead to it from either side.
+    const auto says = [&](CharacterType runner) {
+        const int index = ToInt(runner);
+        Global::startingCharacter = runner;
+        show(index, 0);
+        std::vector<bool> on{hub->CheckCondition(), perkCard->CheckCondition(), boosts->CheckCondition()};
+        if (index > 0) {
+            show(index - 1, Count(Global::itemSettings->GetItemSet(static_cast<CharacterType>(index - 1))) - 1);
+            on.push_back(right->CheckCondition());
+        }
+        if (index < characterCount - 1) {
+            show(index + 1, 0);
+            on.push_back(left->CheckCondition());
+        }
+        return on;
+    };
+    const auto expected = [](CharacterType runner, bool perkCard, bool boosts, bool arrows) {
+        std::vector<bool> on{perkCard || boosts, perkCard, boosts};
+        on.insert(on.end(), (ToInt(runner) > 0) + (ToInt(runner) < characterCount - 1), arrows);
+        return on;
+    };
+
+    // A stored 0 and 11 load as 1 and 10. A level paid with a video shows on the runner's cards, as one is ready, but
+    // not on the arrows.
+    for (const CharacterType runner : EnumValues<CharacterType>()) {
+        for (int stored = 0; stored <= 11; ++stored) {
+            StoreLevels(10, 5, [&](CharacterType each, int& perk, std::vector<int>&) {
+                perk = each == runner ? stored : perk;
+            });
+            const int level = std::clamp(stored, 1, 10);
+            const bool left = level < 10;
+            const bool byVideo = left && CharacterLevel::GetCurrencyOfLevel(level - 1, runner) == Currency::Ad;
+            EXPECT_EQ(says(runner), expected(runner, left, false, left && !byVideo))
+                << EnumName(runner) << " perk stored at " << stored;
+        }
+    }
+    // A stored 6 loads as 5.
+    for (const CharacterType runner : EnumValues<CharacterType>()) {
+        for (int costume = 0; costume < Count(Global::itemSettings->GetItemSet(runner)); ++costume) {
+            for (int stored = 0; stored <= 6; ++stored) {
+                StoreLevels(10, 5, [&](CharacterType each, int&, std::vector<int>& boosts) {
+                    if (each == runner) {
+                        boosts[costume] = stored;
+                    }
+                });
+                EXPECT_EQ(says(runner), expected(runner, false, stored < 5, stored < 5))
+                    << EnumName(runner) << " costume " << costume << " stored at " << stored;
+            }
+        }
+    }
+}
+
+TEST_F(RichRoster, EachPerkStepFloatsItsGainAndOnlyALastOneThatAddsNothingSaysMax) {
+    PassiveSettings& stats = *Global::passiveSettings;
+    const auto upgrade = [this](CharacterType runner, int toLevel) {
+        const bool byVideo = CharacterLevel::GetCurrencyOfLevel(toLevel - 2, runner) == Currency::Ad;
+        Play(fmt::format("tap UpgradePerk\n{}until store.{} == {} within 1\nwait 0.1",
+                         byVideo ? "press PopupsManager.OnRVPopupSuccessButtonPress\n" : "",
+                         EnumName(Shifted(PlayerPrefInts::DravikLvl, runner)), toLevel));
+        const std::string gain = Read("text.UpgradePerk/RisingGain/Gain/Value").ToString();
+        Play("wait 1.2");
+        return gain;
+    };
+    StoreLevels(1, 0, [](CharacterType, int&, std::vector<int>&) {});
+    for (const CharacterType runner : EnumValues<CharacterType>()) {
+        const auto perk = static_cast<AbilityType>(runner);
+        Play(fmt::format("tap Runner{}\nwait 0.5", ToInt(runner)));
+        for (int level = 2; level <= CharacterLevel::maxLevels; ++level) {
+            const float gain = stats.GetPassiveStat(perk, level - 1) - stats.GetPassiveStat(perk, level - 2);
+            EXPECT_EQ(upgrade(runner, level), fmt::format("{}", gain)) << EnumName(runner) << " to " << level;
+        }
+    }
+    // Zenna's ninth level turns rockets back instead of adding a kick, and was a 0 above.
+    EXPECT_EQ(stats.kicksPower[8], stats.kicksPower[7]);
+
+    // Were her last level to add no kick either, it would say so.
+    const struct Kept {
+        std::vector<float>& row;
+        std::vector<float> values;
+        ~Kept() { row = values; }
+    } kept{stats.kicksPower, stats.kicksPower};
+    stats.kicksPower[9] = stats.kicksPower[8];
+    StoreLevels(9, 0, [](CharacterType, int&, std::vector<int>&) {});
+    Play("tap Runner1\nwait 0.5");
+    EXPECT_EQ(upgrade(CharacterType::Zenna, 10), "Max");
 }
 
 TEST(BoostPrice, AVideoStepWithoutAVideoCostsHalfwayBetweenItsNeighbours) {

@@ -79,7 +79,7 @@ TEST_F(PublishingTest, EachPurchaseOfAPackGrantsItOnce) {
 TEST_F(PublishingTest, AFailedOrUnknownPurchaseGrantsNothingHoweverItIsDismissed) {
     Play("include hub.inc");
     StartPurchase("valuepack02");
-    Play("key escape\n expect panel.Popups == 0\n press PopupsManager.OnIAPPopupFailButtonPress");
+    Play("press PopupsManager.OnIAPPopupFailButtonPress");
     AwaitResult();
     Dismiss("key escape");
 
@@ -89,6 +89,35 @@ TEST_F(PublishingTest, AFailedOrUnknownPurchaseGrantsNothingHoweverItIsDismissed
     Dismiss("press PopupWindowUI.PopupConfirmed");
     EXPECT_THAT(followUps, ElementsAre("fail", "fail"));
     Play("expect coins == 0\n expect store.HasBoughtIAP == 0\n expect events.transaction == 0");
+}
+
+TEST_F(PublishingTest, TheBackKeyClosesTheStandInsTopmostPopupAsItsOwnWayOutDoesAndThenGoesOn) {
+    Play("include hub.inc\n tap SettingsButton\n press UISettings.MoreApps\n until active.Interstitial == 1 within 1");
+    Play("key escape\n wait 0.2\n expect active.Interstitial == 0\n expect panel.Settings == 1");
+    EXPECT_EQ(Audio::GlobalVolume(), 1);
+    Play("key escape\n until panel.Settings == 0 within 1\n until panel.MainMenu == 1 within 1");
+
+    // A purchase over a video: the purchase goes first, as cancelled, then the video, as skipped, and then the key is
+    // the game's again, for the pop-up that tells of the failed purchase.
+    std::vector<std::string> videos;
+    Controller::OnRvButtonPress([&videos](bool reward) { videos.push_back(reward ? "reward" : "none"); });
+    StartPurchase("valuepack02");
+    Play("until active.Purchase == 1 within 1\n key escape\n wait 0.1\n expect active.Purchase == 0");
+    Play("expect active.Video == 1");
+    EXPECT_TRUE(videos.empty());
+    Play("key escape\n wait 0.1\n expect active.Video == 0");
+    EXPECT_THAT(videos, ElementsAre("none"));
+    EXPECT_EQ(Audio::GlobalVolume(), 1);
+    AwaitResult();
+    Dismiss("key escape");
+    EXPECT_THAT(followUps, ElementsAre("fail"));
+    Play("expect coins == 0\n expect store.HasBoughtIAP == 0");
+
+    bool closed = false;
+    PublishingServices::Instance->ShowInterstitialAd(InterstitialLocation::Fail, [&closed] { closed = true; });
+    Play("key escape\n wait 0.1\n expect active.Interstitial == 0\n expect panel.MainMenu == 1");
+    EXPECT_TRUE(closed);
+    Play("key escape\n until active.Popups/YesNo == 1 within 1");
 }
 
 TEST_F(PublishingTest, TheStarterPackOpensItsChestAfterOk) {
@@ -212,8 +241,9 @@ TEST_F(PublishingTest, AVideoRevivesHoweverLongItTakesAndASkippedOneEndsTheRun) 
     Play("press PopupsManager.OnRVPopupSuccessButtonPress\n until runner.state == Running within 5");
     EXPECT_EQ(Audio::GlobalVolume(), 1);
 
+    // The back key skips a video as its own button does, and does nothing more: the offer behind it ends as declined.
     Play("until panel.Continue == 0\n until panel.Continue == 1 within 90\n press ContinuePanel.Continue false");
-    Play("press PopupsManager.OnRVPopupFailButtonPress\n until panel.EOR == 1 within 5");
+    Play("until active.Video == 1 within 1\n key escape\n until panel.EOR == 1 within 5");
     EXPECT_EQ(sent.CountOf("missionFailed"), 1);
     EXPECT_EQ(sent.Last("missionFailed")["rvRevive"].Int(), 1);
 }
