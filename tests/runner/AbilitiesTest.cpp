@@ -165,6 +165,33 @@ TEST_F(Abilities, ARiderIsFasterAndTallerAndKeepsToTheGround) {
     EXPECT_TRUE(blinked);
 }
 
+TEST_F(Abilities, TheRideShowsTheLookOfTheHighestLevelItHasReached) {
+    // A stored level above the top rides as the top does.
+    StartRun(CharacterType::Tobbel, 11);
+    EXPECT_EQ(Runner().currentLevel, 10);
+    const std::array<std::string_view, 3> looks{"RideLook0", "RideLook1", "RideLook2"};
+    const struct {
+        int level;
+        std::string_view look;
+    } cases[] = {{10, "RideLook2"}, {1, "RideLook0"}, {3, "RideLook0"}, {4, "RideLook1"},
+                 {6, "RideLook1"},  {7, "RideLook2"}, {0, "RideLook0"}};
+    for (const auto& [level, look] : cases) {
+        if (level != 10) {
+            Runner().currentLevel = level;
+        }
+        TakePerk();
+        const Ref<Obstacle> mount = Runner().artContainer->GetInChildren<Obstacle>();
+        ASSERT_TRUE(mount && mount->mounted) << level;
+        for (const std::string_view each : looks) {
+            const Ref<Object> shown = mount->Owner()->FindChild(each);
+            ASSERT_TRUE(shown) << each;
+            EXPECT_EQ(shown->ActiveInScene(), each == look) << "at level " << level << ", " << each;
+        }
+        Runner().FallOffAnimal();
+        Pass(2.5f);
+    }
+}
+
 TEST_F(Abilities, ARideCutShortLeavesNothingBehind) {
     StartRun(CharacterType::Tobbel);
     PlaySting();

@@ -135,6 +135,45 @@ TEST_F(RunController, RunningOutOfTimeInALongJumpShowsTheResultsAndKeepsThem) {
     Play("expect panel.EORChallenge == 1\nexpect panel.Continue == 0");
 }
 
+TEST_F(RunController, EachVehicleSoundsItsStartAndItsStopOncePerRide) {
+    StartRun();
+    const auto heard = [this] { return std::pair{TimesPlayed("SFX_Vehicle_Start"), TimesPlayed("SFX_Vehicle_Stop")}; };
+    const auto ride = [&](std::string_view name, std::string_view engine, const std::function<void()>& begin,
+                          const std::function<void()>& end) {
+        const auto [starts, stops] = heard();
+        begin();
+        Pass(1);
+        EXPECT_EQ(heard(), std::pair(starts + 1, stops)) << name << " under way";
+        EXPECT_TRUE(Audio::IsPlaying(engine)) << name << " under way";
+        end();
+        Pass(1);
+        EXPECT_EQ(heard(), std::pair(starts + 1, stops + 1)) << name << " over";
+        EXPECT_FALSE(Audio::IsPlaying(engine)) << name << " over";
+    };
+
+    const std::string_view car = "SFX_Vehicle_Running_Lp";
+    ride(
+        "a car to its marker", car,
+        [this] {
+            Make("{VehicleEndTrigger: {}}")->SetPosition(Runner().groundPos + Vec3(0, 0, 60));
+            Runner().PickupPowerupItem();
+        },
+        [this] { SecondsUntil([] { return !Runner().isInPowerup; }, 5); });
+    ride(
+        "a car cut short by a set piece", car, [] { Runner().PickupPowerupItem(); },
+        [] { Logic().SwitchGameMode(MinigameType::StampedeEscape); });
+
+    const std::string_view bike = "Bike_Engine_Loop_Lp";
+    const auto mount = [this] {
+        StartChallenge(0);
+        SecondsUntil([] { return Logic().timeTrialStarted; });
+        MoveToBareLanes();
+    };
+    ride("a bike over the finish line", bike, mount, [this] { CrossFinishLine(); });
+    ride("a bike out of time", bike, mount,
+         [] { MissionManager::instance->UpdateChallengeMission(static_cast<float>(Challenge().Goals)); });
+}
+
 TEST_F(RunController, ARunnerThatDiedOnLandingCanSteerAndDieAfterAContinue) {
     StartRun();
     ChallengesStats::stats.front().ChallengeType = ChallengeType::Endless;

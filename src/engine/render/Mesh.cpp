@@ -55,9 +55,7 @@ const MeshData& Mesh::Data() const {
 void Mesh::SetData(MeshData newData) {
     OnCardOnly().erase(this);
     onCardOnly = false;
-    held -= BytesKept();
-    data = std::move(newData);
-    held += BytesKept();
+    Recount([&] { data = std::move(newData); });
     vertexCount = static_cast<uint32_t>(data.vertices.size());
     indexCount = static_cast<uint32_t>(data.indices.size());
     extent = data.Extent();
@@ -95,9 +93,10 @@ void Mesh::Bind() const {
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
     // The bones, the skin and the blend shapes are read by whoever deforms it, and are small.
-    held -= BytesKept();
-    data.vertices = std::vector<Vertex>();
-    data.indices = std::vector<uint32_t>();
+    Recount([this] {
+        data.vertices = std::vector<Vertex>();
+        data.indices = std::vector<uint32_t>();
+    });
     onCardOnly = true;
     if (OnCardOnly().empty()) {
         Graphics::closing.Unsubscribe(&OnCardOnly());
@@ -111,13 +110,20 @@ void Mesh::Bind() const {
 }
 
 size_t Mesh::BytesKept() const {
-    return std::span(data.vertices).size_bytes() + std::span(data.indices).size_bytes();
+    return data.vertices.capacity() * sizeof(Vertex) + data.indices.capacity() * sizeof(uint32_t);
+}
+
+void Mesh::Recount(const std::function<void()>& change) const {
+    held -= BytesKept();
+    change();
+    held += BytesKept();
 }
 
 void Mesh::KeepInMemory() const {
-    ReadBack(vertexBuffer, data.vertices, vertexCount);
-    ReadBack(indexBuffer, data.indices, indexCount);
-    held += BytesKept();
+    Recount([this] {
+        ReadBack(vertexBuffer, data.vertices, vertexCount);
+        ReadBack(indexBuffer, data.indices, indexCount);
+    });
     onCardOnly = false;
     OnCardOnly().erase(this);
 }

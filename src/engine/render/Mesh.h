@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/Asset.h"
 #include "engine/render/GlName.h"
 #include "engine/render/MeshData.h"
@@ -27,13 +29,16 @@ public:
     /// Makes it the source of vertices and indices for the next draw.
     void Bind() const;
 
-    /// The bytes of vertices and indices that all meshes keep in memory.
+    /// The bytes that all meshes have allocated for the vertices and indices that they keep in memory.
     static size_t HeldBytes() { return held; }
 
 private:
     static inline size_t held = 0;
 
+    /// What the vertices and indices in memory hold, allocated, whatever their size.
     size_t BytesKept() const;
+    /// Makes a change to the copy in memory, and counts what that copy holds afterwards.
+    void Recount(const std::function<void()>& change) const;
     void KeepInMemory() const;
 
     mutable MeshData data;

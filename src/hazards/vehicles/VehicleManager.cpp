@@ -62,6 +62,7 @@ void VehicleManager::Describe(Schema<VehicleManager>& schema) {
         .Field("invincibilityTimeAfterExpire", &VehicleManager::invincibilityTimeAfterExpire);
     schema.Method("StartAudio", &VehicleManager::StartAudio)
         .Method("StopAudio", &VehicleManager::StopAudio)
+        .Method("StartEngine", &VehicleManager::StartEngine)
         .Method("ToggleSpeedBoostAnimation", &VehicleManager::ToggleSpeedBoostAnimation);
 }
 
@@ -72,6 +73,7 @@ void VehicleManager::Init(Ref<Character> newOwner, CharacterPowerupItem type, bo
     ChangeVehicles(type);
     Owner()->SetActive(true);
     progressOnHUD = timed;
+    engineStarted = false;
     startZ = driver->artContainer->Position().z;
     if (timed) {
         endZ = VehicleEndTrigger::GetClosestEndTriggerPos();
@@ -109,9 +111,10 @@ void VehicleManager::OnLateFrame() {
     if (PerkIconManager::instance) {
         PerkIconManager::instance->SetValue(InverseLerp(startZ, endZ, z), AbilityType::Vehicle);
     }
+    // The runner puts the vehicle away with its exit clip, which cannot play once the vehicle is off.
     if (z > endZ) {
-        Current().Owner()->SetActive(false);
         driver->EndPowerupItem(invincibilityTimeAfterExpire);
+        Current().Owner()->SetActive(false);
     }
 }
 
@@ -128,6 +131,20 @@ void VehicleManager::StopAudio() {
         Audio::Play("SFX_Vehicle_Stop");
         Audio::StopCategory("SFX_LoopedSounds");
     }
+}
+
+void VehicleManager::StartEngine() {
+    if (std::exchange(engineStarted, true) || currentVehicle == CharacterPowerupItem::NotACar) {
+        return;
+    }
+    // A pad or a ramp taken before the vehicle settled plays the engine already, and gives the loop back after.
+    using enum VehicleSounds;
+    for (const VehicleSounds sound : {Running, Boosting, Airborne}) {
+        if (Audio::IsPlaying(GetAudio(sound))) {
+            return;
+        }
+    }
+    Audio::Play(GetAudio(Running));
 }
 
 void VehicleManager::ToggleSpeedBoostAnimation(bool on) {

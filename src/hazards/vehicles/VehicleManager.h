@@ -51,6 +51,8 @@ public:
     void ToggleBoostFX(bool speedPad, bool entered) { Current().ToggleBoostFX(speedPad, entered); }
     void StartAudio();
     void StopAudio();
+    /// The `Running` loop, once in a drive, when the vehicle first settles after its start.
+    void StartEngine();
     void ToggleSpeedBoostAnimation(bool on);
 
     float speedBoostAnimationThreshold = 0.72f;
@@ -72,5 +74,6 @@ private:
     Ref<Character> driver;
     CharacterPowerupItem currentVehicle = CharacterPowerupItem::Car;
     bool progressOnHUD = false;
+    bool engineStarted = false;
     float startZ = 0, endZ = 0;
 };

@@ -217,7 +217,6 @@ void Character::OnStart() {
     if (Global::ChallengeMode && GameLogic::instance->currentLevelType == ChallengeType::TimeTrial) {
         GetOnBike(true);
         Audio::Play("MG_Bike_Intro");
-        Audio::Play("Bike_Engine_Loop_Lp");
         anim->SetVehicleSpawnAnim();
     }
 }

@@ -66,7 +66,6 @@ void Character::LeapIntoVehicle() {
     FXMaster::instance->EmitFX(FxTypes::CarRidingSmokePuff, Owner()->Position(), Owner());
     vehicleManager->CurrentAnim()->SetTrigger("Vehicle_Entry");
     anim->TriggerVehicleAnim();
-    PlayUnlessPlaying(vehicleManager->GetAudio(VehicleSounds::Running));
 }
 
 void Character::PickupPowerupItem() {
@@ -100,8 +99,11 @@ Sequence Character::IdleBikeAfterIntro() {
 void Character::EndPowerupItem(float invincibilityTime) {
     isInPowerup = false;
     speedBoostAnimActive = false;
-    vehicleManager->CurrentAnim()->SetBool("InVehicle", false);
-    vehicleManager->CurrentAnim()->SetTrigger("Exit");
+    const Ref<Animator> vehicle = vehicleManager->CurrentAnim();
+    vehicle->SetBool("InVehicle", false);
+    vehicle->SetTrigger("Exit");
+    // Its exit clip sounds the stop, and has a frame before the vehicle goes.
+    vehicle->Update(0);
     vehicleManager->Owner()->SetActive(false);
     anim->ToggleVehicleAnim(false);
     FXMaster::instance->EmitFX(FxTypes::CarRidingSmokePuff, Owner()->Position(), Owner());

@@ -329,9 +329,13 @@ TEST_F(RenderTest, ADrawnMeshIsKeptOnlyOnTheCardUntilItsVerticesAreReadAgain) {
                    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
                });
     };
+    // What is allocated, not what is in use: a copy that is emptied but not freed still holds its memory.
+    const auto allocated = [](const MeshData& data) {
+        return data.vertices.capacity() * sizeof(Vertex) + data.indices.capacity() * sizeof(uint32_t);
+    };
     const size_t inMemory = Mesh::HeldBytes();
-    const size_t itsOwn = std::span(authored.vertices).size_bytes() + std::span(authored.indices).size_bytes();
-    ASSERT_GT(itsOwn, 0u);
+    const size_t itsOwn = allocated(cube->Data());
+    ASSERT_GE(itsOwn, std::span(authored.vertices).size_bytes() + std::span(authored.indices).size_bytes());
 
     const Snapshot first = Graphics::Capture();
     EXPECT_EQ(Mesh::HeldBytes(), inMemory - itsOwn) << "once drawn";
