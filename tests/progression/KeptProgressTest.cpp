@@ -15,16 +15,11 @@
 
 namespace {
 
-/// What a player did on the hub, with the game killed at once or a second later and launched again on the same
-/// profile. What was shown as done must still be done, and paid for: never the goods without their price.
-class KeptProgress : public ProgressionTest, public testing::WithParamInterface<float> {
+/// What a player did, in a game that is then ended and launched again on the same profile.
+class Relaunching : public ProgressionTest {
 protected:
-    /// `done` runs on the hub of a veteran with `stored`, in a game that is then killed. Returns on the relaunched hub.
-    void KilledAfter(const std::string& stored, const std::function<void()>& done) {
-        Relaunched(stored, done, fmt::format("wait {}\nkill", GetParam()));
-    }
-
-    /// The same, with the game left by `ending`.
+    /// `done` runs on the hub of a veteran with `stored`, in a game that `ending` then leaves. Returns on the
+    /// relaunched hub.
     void Relaunched(const std::string& stored, const std::function<void()>& done, const std::string& ending) {
         options.profile = TemporaryFolder();
         ASSERT_EXIT(
@@ -54,6 +49,15 @@ protected:
     static int Chests() {
         return ChestManager::chestOpeningSlot +
                static_cast<int>(std::count(ChestManager::chestSlots.begin(), ChestManager::chestSlots.end(), true));
+    }
+};
+
+/// What a player did on the hub, with the game killed at once or a second later and launched again on the same
+/// profile. What was shown as done must still be done, and paid for: never the goods without their price.
+class KeptProgress : public Relaunching, public testing::WithParamInterface<float> {
+protected:
+    void KilledAfter(const std::string& stored, const std::function<void()>& done) {
+        Relaunched(stored, done, fmt::format("wait {}\nkill", GetParam()));
     }
 };
 
@@ -240,5 +244,38 @@ INSTANTIATE_TEST_SUITE_P(Killed, KilledBeforeTheChest, testing::Values(0.0f, 0.5
                          [](const testing::TestParamInfo<float>& info) {
                              return info.param == 0 ? "AtOnce" : "HalfASecondLater";
                          });
+
+/// A veteran's end of round killed in its first frame, once its keys are kept and before its bar has filled: the
+/// relaunch gives every chest that the bar was about to give, at three keys a chest, and keeps the keys left over.
+struct KeysAtAKill {
+    const char* name;
+    int kept;           ///< Before the run.
+    int earned;         ///< In it.
+    const char* slots;  ///< Held before the run.
+    int chests;         ///< Held after the relaunch.
+    int keysLeft;
+};
+
+class KeysKilledBeforeTheirChests : public Relaunching, public testing::WithParamInterface<KeysAtAKill> {};
+
+TEST_P(KeysKilledBeforeTheirChests, BecomeTheChestsThatTheBarWasAboutToGive) {
+    const KeysAtAKill& keys = GetParam();
+    Relaunched(
+        fmt::format("store CompletedMissions {}\nstore ChestSlots \"{}\"", keys.kept, keys.slots),
+        [&] { EndARun(keys.earned); }, "kill");
+    ASSERT_EQ(Variables::GetInt("MissionsForChest"), 3);
+    EXPECT_EQ(Read("store.CompletedMissions").Int(), keys.keysLeft);
+    EXPECT_EQ(Chests(), keys.chests);
+}
+
+constexpr char noChest[] = "False,False,False,False,False";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysKilledBeforeTheirChests,
+    testing::Values(KeysAtAKill{"BelowABar", 0, 2, noChest, 0, 2}, KeysAtAKill{"ABar", 2, 1, noChest, 1, 0},
+                    KeysAtAKill{"TwoBarsAndOneKey", 2, 5, noChest, 2, 1},
+                    // The third chest finds every slot taken, and is lost as a chest earned at the end of round is.
+                    KeysAtAKill{"MoreThanTheSlotsHold", 2, 7, "False,True,True,False,False", 4, 0}),
+    [](const testing::TestParamInfo<KeysAtAKill>& info) { return info.param.name; });
 
 }  // namespace

@@ -99,10 +99,12 @@ tap FirstOpenButton
 $moment
 kill
 SCRIPT
-    # Launched twice: the second time as an older version left the store, with the lesson still on.
-    for older in '' 'store MenuFTUE_Chests02 0'; do
-        play --profile "$scratch/$name" <<SCRIPT || fail "after the lesson's chest was killed ($moment; $older)"
-$older
+    # Launched twice: first on the store as the kill left it, which must already hold the lesson's end, since the
+    # launch mends an older version's store that lacks it; then as an older version left the store, with the lesson
+    # still on.
+    for before in 'expect store.MenuFTUE_Chests02 == 1' 'store MenuFTUE_Chests02 0'; do
+        play --profile "$scratch/$name" <<SCRIPT || fail "after the lesson's chest was killed ($moment; $before)"
+$before
 until panel.MainMenu == 1
 expect berries == 15
 expect store.MagnetTokens == 5

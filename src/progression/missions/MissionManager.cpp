@@ -12,7 +12,6 @@
 #include "progression/tutorial/FTUEMenuManager.h"
 #include "runner/run/DifficultyManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "track/kits/PathKitManager.h"
 #include "ui/hud/HUDObjectives.h"
 
 namespace {
@@ -44,6 +43,15 @@ int ConfiguredMissionsForChest() {
     return Variables::GetInt("MissionsForChest");
 }
 
+/// The chest lesson opens the first chest that the player holds, and that chest comes for a single key. It is still to
+/// come until the lesson begins, while no chest is held: read from the chests themselves, so that a game ended between
+/// the keys and that chest, or after it, comes back to the same count.
+bool LessonChestToCome() {
+    return !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) &&
+           !FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02) && !ChestManager::chestOpeningSlot &&
+           !ChestManager::chestBeingOpened;
+}
+
 }  // namespace
 
 REGISTER_TYPE(MissionManager);
@@ -64,11 +72,10 @@ void MissionManager::OnFrame() {
 }
 
 void MissionManager::Init() {
-    missionsForChest = FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests) ? ConfiguredMissionsForChest() : 1;
     // A damaged save may hold a debt of keys, or more than can be counted on from.
     completedMissions = Clamp(PlayerPrefsManager::GetInt(PlayerPrefInts::CompletedMissions), 0, maxStoredKeys);
     // The end of round stores its keys as it opens and the chest they fill a moment later, as the bar shows it; a game
-    // that ended in between left a full bar, which is the chest it was about to give.
+    // that ended in between left a full bar, which is the chest it was about to give, and no more.
     TurnKeysIntoChests();
     LoadBoughtMission();
     LoadDaily();
@@ -197,9 +204,7 @@ void MissionManager::UpdateChallengeMission(float progressToAdd) {
 }
 
 int MissionManager::MissionsForChest() {
-    if (FTUEMenuManager::HasCompletedFtue(MenuFTUEType::Chests02)) {
-        missionsForChest = ConfiguredMissionsForChest();
-    }
+    missionsForChest = LessonChestToCome() ? 1 : ConfiguredMissionsForChest();
     return missionsForChest;
 }
 
@@ -210,7 +215,7 @@ void MissionManager::BankKeys() {
 
 void MissionManager::NewChest() {
     // The keys of the run that the bar has not shown yet stay kept, for the bar or for `NewRound`.
-    completedMissions -= missionsForChest;
+    completedMissions -= MissionsForChest();
     PlayerPrefsManager::MarkChanged();
     AwardChest();
 }
@@ -218,10 +223,6 @@ void MissionManager::NewChest() {
 void MissionManager::AwardChest() {
     if (ChestManager::CheckForFreeSlot(-1)) {
         ChestManager::AddChest(false);
-    }
-    // Only the tutorial's first chest comes for a single key.
-    if (PathKitManager::instance && PathKitManager::instance->tutorialKit) {
-        missionsForChest = ConfiguredMissionsForChest();
     }
 }
 

@@ -45,6 +45,7 @@ public:
     void NewRound();
     /// Turns a full key bar into a chest.
     void NewChest();
+    /// Keys that the next chest takes: one for the chest lesson's first, the tuned number for every other.
     int MissionsForChest();
     /// Missions still missing for the next chest.
     int NumberForChest() { return MissionsForChest() - completedMissions; }
@@ -112,7 +113,7 @@ private:
     void AnnounceAchievement(Achievements achievement, PanelID currentPanel) const;
     void RecountAchievement(Achievements achievement, int progress);
 
-    int missionsForChest = 1;
+    int missionsForChest = 1;  ///< As `MissionsForChest` last found it.
     bool activeMission = false;
     int currentDailyTier = 0;
 };
