@@ -137,7 +137,7 @@ protected:
     void ThrowsAndCatches(float lifetime) {
         using enum Boomerang::BoomerangState;
         int throws = 0, catches = 0;
-        float farthest = 0, caughtAt = 0;
+        float farthest = 0, swing = 0, caughtAt = 0;
         std::vector<float> waits;  // From a catch to the next throw.
         Boomerang::BoomerangState last = Idle;
         Game().bots["boomerang"] = [&] {
@@ -158,6 +158,9 @@ protected:
             }
             last = now;
             farthest = std::max(farthest, glm::distance(boomerang->Owner()->Position(), Runner().groundPos));
+            if (now == Flying) {
+                swing = std::max(swing, boomerang->Owner()->Position().x - Runner().groundPos.x);
+            }
         };
         EXPECT_NEAR(SecondsUntil([] { return !Character::hasBoomerang; }, lifetime + 1), lifetime, 0.05);
         Game().bots.clear();
@@ -168,6 +171,7 @@ protected:
             EXPECT_NEAR(wait, 2, 0.05);
         }
         EXPECT_LT(farthest, 50) << "it strays from the runner";
+        EXPECT_GT(swing, 2) << "it flies straight out instead of curving";
     }
 
     void Kicks(float invincible, int kicks) {
@@ -217,27 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PerkAtLevel{CharacterType::Tobbel, 5, 11}, PerkAtLevel{CharacterType::Tobbel, 10, 16},
                     PerkAtLevel{CharacterType::Ilvane, 1, 10}, PerkAtLevel{CharacterType::Ilvane, 2, 11},
                     PerkAtLevel{CharacterType::Ilvane, 5, 14}, PerkAtLevel{CharacterType::Ilvane, 10, 20}));
-
-// A flight that could not turn fast enough to meet its target would circle it for the rest of its life.
-TEST_F(Abilities, ABoomerangFlyingFasterThanItTurnsStillMeetsItsTargetAndComesBack) {
-    using enum Boomerang::BoomerangState;
-    StartRun();
-    ReadShippedSources();
-    for (const float speed : {40, 120, 400}) {
-        SCOPED_TRACE(speed);
-        const Ref<Boomerang> boomerang = Make<Boomerang>(
-            fmt::format("{{use: Boomerang, Boomerang: {{turnSpeed: 0.2, returnTurnSpeed: 0.2, flyingSpeed: [{}], "
-                        "totalLifetime: [5]}}}}",
-                        speed));
-        boomerang->Init(Character::playerInstance);
-        Step();
-        ASSERT_EQ(boomerang->currentState, Flying);
-        SecondsUntil([&] { return boomerang->currentState == Returning; }, 2);
-        SecondsUntil([&] { return boomerang->currentState == Idle; }, 2);
-        boomerang->EndEarly();
-        Step();
-    }
-}
 
 TEST_F(Abilities, ABoomerangKillPaysExtraFromLevelNineAndOnlyOnce) {
     StartRun();

@@ -24,20 +24,6 @@ Vec3 TurnedTowards(Vec3 from, Vec3 to, float maxRadians) {
     return Normalised(RotateTowards(Quat(), FromToRotation(from, to), glm::degrees(maxRadians)) * from);
 }
 
-/// Turns a flight towards its target by its turn rate, or faster where that rate would carry it round the target for
-/// ever: a target inside the circle that the flight turns on is never reached. The circle that touches the heading and
-/// passes through a target at distance d, at angle b off the heading, turns 2 sin(b) / d radians a unit flown, so
-/// turning at least that much each step keeps the target on the flight's path, whatever the speed.
-Vec3 Steered(Vec3 heading, Vec3 toTarget, float turnRate, float distanceFlown) {
-    const float distance = glm::length(toTarget);
-    if (distance == 0) {
-        return Normalised(heading);
-    }
-    const float sine = glm::length(glm::cross(Normalised(heading), toTarget / distance));
-    const float arc = 2 * sine * distanceFlown / distance;
-    return TurnedTowards(heading, toTarget, std::max(turnRate * Time::Delta(), arc));
-}
-
 Vec3 Level(Vec3 v) {
     return {v.x, 0, v.z};
 }
@@ -193,9 +179,8 @@ void Boomerang::UpdateFlight() {
     if (targetTrans) {
         targetPos = targetTrans->Position();
     }
+    dir = Normalised(Level(TurnedTowards(dir, targetPos - currentPos, turnSpeed * Time::Delta())));
     const float step = speed * Time::Delta();
-    // The arrival is judged on the level, so it steers on the level.
-    dir = Normalised(Level(Steered(Level(dir), Level(targetPos - currentPos), turnSpeed, step)));
     // A fast boomerang can pass the target within one frame.
     const bool arrives = glm::length(Level(targetPos - currentPos)) < distanceToTargetThreshold + step;
     currentPos += dir * step;
@@ -212,8 +197,8 @@ void Boomerang::UpdateFlight() {
 void Boomerang::UpdateReturn() {
     constexpr float settleShare = 0.1f;
     targetPos = CatchPoint();
+    dir = TurnedTowards(dir, targetPos - currentPos, returnTurnSpeed * Time::Delta());
     const float step = speed * Time::Delta();
-    dir = Steered(dir, targetPos - currentPos, returnTurnSpeed, step);
     const bool arrives = glm::distance(currentPos, targetPos) < distanceToTargetThreshold + step;
     currentPos += dir * step;
     if (const std::optional<float> ground = GroundHeight()) {

@@ -54,8 +54,7 @@ private:
     bool throwOnTap = false;
     float delayBetweenAutoThrow = 2;
     float throwAngle = 20;
-    // Radians a second. A flight turns faster where this would carry it round its target instead of to it.
-    float turnSpeed = 20;
+    float turnSpeed = 20;  ///< Radians a second.
     float returnTurnSpeed = 20;
     float yVelocityOnHit = 5;
     int coinAmountForKill = 10;
