@@ -2,6 +2,7 @@
 
 #include "engine/WorldShift.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
 #include "engine/render/ShaderGlobals.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/SavedAnimCurve.h"
@@ -83,6 +84,70 @@ TEST_P(SetPiecesInEachArea, EachTakesOverOnTheShippedTrackAndHandsBackControl) {
     worldShifted.Unsubscribe(this);
 }
 INSTANTIATE_TEST_SUITE_P(SetPieces, SetPiecesInEachArea, testing::Values(1, 2, 3, 4));
+
+// A swipe is kept for a moment when it cannot be acted on at once, as a swipe towards the edge from the edge lane
+// cannot.
+TEST_F(SetPieces, ASwipeMadeJustBeforeAnApproachWaitsOutItsLock) {
+    StartRun();
+    const auto swipeLeft = [this] {
+        Input::FeedKey(Key::Left, true);
+        Step();
+        Input::FeedKey(Key::Left, false);
+    };
+    // From the left lane of fresh lanes, the approach's volume a fixed way ahead. A revive that crossed the last one
+    // would start a transition.
+    Ref<Object> gate;
+    const auto approach = [&](MinigameType mode) {
+        if (gate) {
+            gate->Destroy();
+            Step();
+        }
+        MoveToBareLanes();
+        swipeLeft();
+        Pass(0.6f);
+        ASSERT_NEAR(Runner().groundPos.x, -Global::laneWidth, 0.05);
+        gate =
+            Make(fmt::format("{{layer: Trigger, BoxCollider: {{isTrigger: true, size: [12, 12, 2]}}, "
+                             "ForceToCenterLaneAndLockInputCollider: {{minigameType: {}}}}}",
+                             EnumName(mode)));
+        gate->SetPosition(Runner().groundPos + Axis::forward * 10.0f);
+    };
+    approach(MinigameType::DownhillRafting);
+    int framesToLock = 0;
+    for (; !Character::transitioning; ++framesToLock) {
+        Step();
+    }
+    SecondsUntil([] { return !Character::transitioning; }, 5);
+
+    // A swipe from a third of a second before the lock, longer than it could be kept, to half a second into it.
+    const auto swipeAt = [&](MinigameType mode, int framesBefore) {
+        SCOPED_TRACE(fmt::format("{} frames before the lock into {}", framesBefore, EnumName(mode)));
+        approach(mode);
+        float x = Runner().groundPos.x, leftwards = 0;
+        bool locked = false;
+        for (int frame = 1; !locked || Character::transitioning; ++frame) {
+            if (frame == framesToLock - framesBefore) {
+                swipeLeft();
+            } else {
+                Step();
+            }
+            locked |= Character::transitioning;
+            if (locked) {
+                leftwards = std::max(leftwards, x - Runner().groundPos.x);
+            }
+            x = Runner().groundPos.x;
+            ASSERT_LT(frame, framesToLock + 300);
+        }
+        EXPECT_LT(leftwards, 1e-4) << "the runner turned back towards the left lane, by this much in a frame";
+        EXPECT_NEAR(x, 0, 0.05);
+    };
+    for (int framesBefore = 20; framesBefore >= -30; framesBefore -= 2) {
+        swipeAt(MinigameType::DownhillRafting, framesBefore);
+    }
+    // Every set piece's approach locks the lanes the same way.
+    swipeAt(MinigameType::StampedeEscape, 3);
+    swipeAt(MinigameType::CliffCimb, 3);
+}
 
 TEST_F(SetPieces, TheWorldsBendBlendsIntoTheStampedeOverTenSeconds) {
     StartRun();

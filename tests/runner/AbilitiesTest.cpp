@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/audio/SoundEvent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/BoundEvent.h"
@@ -9,6 +11,7 @@
 #include "progression/items/CostumeItem.h"
 #include "runner/camera/ChaseCam.h"
 #include "runner/character/Boomerang.h"
+#include "runner/character/NunchakuKillBox.h"
 #include "runner/input/PointerHandler.h"
 #include "runner/run/GameLogic.h"
 #include "support/RunTest.h"
@@ -116,6 +119,108 @@ TEST_F(Abilities, TheBoomerangFliesAtOnceAndAgainTwoSecondsAfterEachCatch) {
     EXPECT_TRUE(is(Boomerang::BoomerangState::Flying)());
     SecondsUntil([] { return !Character::hasBoomerang; }, 7);
 }
+
+/// A perk at a perk level, with what the shipped runners' lists give it there.
+struct PerkAtLevel {
+    CharacterType character;
+    int level;
+    float seconds;  ///< The boomerang's lifetime, the kicks' invincibility, the ride, the boost lanes.
+    int kicks = 0;
+};
+
+void PrintTo(const PerkAtLevel& perk, std::ostream* out) {
+    *out << EnumName(perk.character) << " at level " << perk.level;
+}
+
+class PerkLevels : public Abilities, public testing::WithParamInterface<PerkAtLevel> {
+protected:
+    void ThrowsAndCatches(float lifetime) {
+        using enum Boomerang::BoomerangState;
+        int throws = 0, catches = 0;
+        float farthest = 0, swing = 0, caughtAt = 0;
+        std::vector<float> waits;  // From a catch to the next throw.
+        Boomerang::BoomerangState last = Idle;
+        Game().bots["boomerang"] = [&] {
+            const Ref<Boomerang> boomerang = Boomerang::instance;
+            if (!boomerang) {
+                return;
+            }
+            const Boomerang::BoomerangState now = boomerang->currentState;
+            if (last != Flying && now == Flying) {
+                ++throws;
+                if (catches > 0) {
+                    waits.push_back(Time::Now() - caughtAt);
+                }
+            }
+            if (last == Returning && now == Idle) {
+                ++catches;
+                caughtAt = Time::Now();
+            }
+            last = now;
+            farthest = std::max(farthest, glm::distance(boomerang->Owner()->Position(), Runner().groundPos));
+            if (now == Flying) {
+                swing = std::max(swing, boomerang->Owner()->Position().x - Runner().groundPos.x);
+            }
+        };
+        EXPECT_NEAR(SecondsUntil([] { return !Character::hasBoomerang; }, lifetime + 1), lifetime, 0.05);
+        Game().bots.clear();
+        // Out, back and 2 s in the hand take under 3.5 s.
+        EXPECT_GE(catches, FloorToInt(lifetime / 3.5f));
+        EXPECT_GE(catches, throws - 1) << throws << " throws";
+        for (const float wait : waits) {
+            EXPECT_NEAR(wait, 2, 0.05);
+        }
+        EXPECT_LT(farthest, 50) << "it strays from the runner";
+        EXPECT_GT(swing, 2) << "it flies straight out instead of curving";
+    }
+
+    void Kicks(float invincible, int kicks) {
+        std::map<const Object*, std::pair<float, float>> blows;  // Where each started and how far it got.
+        Game().bots["kicks"] = [&] {
+            for (const Ref<NunchakuKillBox> box : Object::FindAll<NunchakuKillBox>()) {
+                const float z = box->Owner()->Position().z;
+                auto& [from, to] = blows.try_emplace(&*box->Owner(), z, z).first->second;
+                to = std::max(to, z);
+            }
+        };
+        EXPECT_NEAR(SecondsUntil([] { return !Character::IsInvincible(); }, invincible + 1), invincible, 0.05);
+        SecondsUntil([] { return !Character::hasNunchaku; }, 2);
+        Game().bots.clear();
+        EXPECT_EQ(Count(blows), kicks);
+        // To within a frame of its flight, 1.2 units: a blow is first seen when it has set off.
+        for (const auto& [box, run] : blows) {
+            EXPECT_NEAR(run.second - run.first, 38, 1.2) << box->name;
+        }
+    }
+};
+
+TEST_P(PerkLevels, LastAsLongAndReachAsFarAsTheLevelGives) {
+    const auto [character, level, seconds, kicks] = GetParam();
+    StartRun(character, level);
+    TakePerk();
+    switch (character) {
+        case CharacterType::Dravik: ThrowsAndCatches(seconds); break;
+        case CharacterType::Zenna: Kicks(seconds, kicks); break;
+        case CharacterType::Tobbel:
+            EXPECT_NEAR(SecondsUntil([] { return !Character::ridingAnimal; }, seconds + 1), seconds, 0.05);
+            break;
+        case CharacterType::Ilvane:
+            EXPECT_NEAR(SecondsUntil([] { return !Character::hasGeometry; }, seconds + 1), seconds, 0.05);
+            break;
+    }
+}
+
+// The kicks last 0.7 s for the last blow and 1 s for each kick.
+INSTANTIATE_TEST_SUITE_P(
+    Abilities, PerkLevels,
+    testing::Values(PerkAtLevel{CharacterType::Dravik, 1, 9}, PerkAtLevel{CharacterType::Dravik, 2, 10},
+                    PerkAtLevel{CharacterType::Dravik, 5, 13}, PerkAtLevel{CharacterType::Dravik, 10, 18},
+                    PerkAtLevel{CharacterType::Zenna, 1, 5.7f, 5}, PerkAtLevel{CharacterType::Zenna, 2, 6.7f, 6},
+                    PerkAtLevel{CharacterType::Zenna, 5, 9.7f, 9}, PerkAtLevel{CharacterType::Zenna, 10, 13.7f, 13},
+                    PerkAtLevel{CharacterType::Tobbel, 1, 7}, PerkAtLevel{CharacterType::Tobbel, 2, 8},
+                    PerkAtLevel{CharacterType::Tobbel, 5, 11}, PerkAtLevel{CharacterType::Tobbel, 10, 16},
+                    PerkAtLevel{CharacterType::Ilvane, 1, 10}, PerkAtLevel{CharacterType::Ilvane, 2, 11},
+                    PerkAtLevel{CharacterType::Ilvane, 5, 14}, PerkAtLevel{CharacterType::Ilvane, 10, 20}));
 
 TEST_F(Abilities, ABoomerangKillPaysExtraFromLevelNineAndOnlyOnce) {
     StartRun();

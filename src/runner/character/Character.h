@@ -114,6 +114,8 @@ public:
     void Slide();
     void StopSliding(bool onlyStopAnim);
     void SetIsOnGround(bool onGround);
+    /// Forgets the swipe that waits to be acted on.
+    void ConsumeGesture();
 
     // ---- Attacks and scoring ----
 
@@ -375,7 +377,6 @@ private:
     // ---- Lane changes, jumps and slides ----
 
     void ReadGesture();
-    void ConsumeGesture();
     void ActOnGesture();
     void SwipeSideways(LaneState direction);
     bool CanTakeOff() const;

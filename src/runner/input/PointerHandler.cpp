@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "progression/tutorial/FTUEManager.h"
+#include "runner/character/Character.h"
 
 namespace {
 
@@ -62,6 +63,13 @@ GestureTypes PointerHandler::GetCurrentInput() {
 void PointerHandler::SetInputLock(bool newLockInput, GestureTypes gestureToLock) {
     lockInput = newLockInput;
     unlockGesture = gestureToLock;
+    // A swipe made a moment before would still be waiting, here or in the runner, and be acted on inside the lock.
+    if (lockInput) {
+        ConsumeInput();
+        if (Character::playerInstance) {
+            Character::playerInstance->ConsumeGesture();
+        }
+    }
 }
 
 void PointerHandler::ToggleDebugLine() {

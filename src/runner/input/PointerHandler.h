@@ -19,7 +19,7 @@ public:
     /// A gesture survives until it has been read once, and after that only for a moment.
     GestureTypes GetCurrentInput();
     void ConsumeInput() { currentGesture = GestureTypes::None; }
-    /// While locked, only `gestureToLock` gets through.
+    /// While locked, only `gestureToLock` gets through. Locking drops the gestures made before, also the runner's.
     void SetInputLock(bool newLockInput, GestureTypes gestureToLock);
     bool IsLocked() const { return lockInput; }
     GestureTypes UnlockGesture() const { return unlockGesture; }
