@@ -2,10 +2,12 @@
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
 #include "foundation/data/Variables.h"
+#include "foundation/settings/PlayerPrefsManager.h"
 #include "frontend/store/StoreItem.h"
 #include "progression/ProgressionTest.h"
 #include "progression/chests/ChestManager.h"
 #include "progression/economy/Inventory.h"
+#include "progression/items/CharacterLevel.h"
 #include "progression/items/ItemSettings.h"
 #include "progression/missions/MissionManager.h"
 #include "runner/character/Character.h"
@@ -279,3 +281,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeysAtAKill>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+/// A stored value as text, `none` when the store lacks it.
+std::string Stored(const Value& value) {
+    if (value.IsInteger()) {
+        return std::to_string(value.Int());
+    }
+    return value.IsText() ? value.Text() : "none";
+}
+
+}  // namespace
+
+TEST_F(ProgressionTest, ErasedProgressIsWrittenBackByNoOwner) {
+    options.profile = TemporaryFolder();
+    ASSERT_EXIT(
+        {
+            OpenHub(R"(store Coins 5000
+                       store ChestSlots "False,True,True,False,False"
+                       store CompletedMissions 2
+                       store LevelReached 2
+                       store JungleUpgrades "3,3,3,3"
+                       store CityUpgrades "2,1,0,0"
+                       store DravikLvl 4
+                       store DravikCostumeLevels "1,1,0,0/0,0,0,0/0,0,0,0")");
+            PlayerPrefsManager::ClearData();
+            // Each owner writes what it holds: the wallet, the chests and the missions in every full write, a perk's
+            // and a costume's step all the levels, and the map when the game ends.
+            PlayerPrefsManager::SaveToPlayerPrefs();
+            CharacterLevel::SaveLevels();
+            Global::itemSettings->SaveCostumeLevelsToPlayerPrefs();
+            Play("quit");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    // What the cleared settings hold, or a new player's own value.
+    const struct {
+        const char *key, *erased;
+    } keys[] = {
+        {"Coins", "0"},         {"ChestSlots", ""},   {"CompletedMissions", "0"}, {"LevelReached", "0"},
+        {"JungleUpgrades", ""}, {"CityUpgrades", ""}, {"DravikLvl", "1"},         {"DravikCostumeLevels", ""},
+    };
+    for (const auto& [key, erased] : keys) {
+        EXPECT_EQ(Stored(Read(fmt::format("store.{}", key))), erased) << key;
+    }
+}
+
+TEST_F(ProgressionTest, ARunLeftWithoutItsEndOfRoundCarriesNothingIntoTheNext) {
+    OpenHub();
+    Play("press UIMenuScreen.StartLevel\nuntil runner.state == Running\nuntil panel.Pregame == 0");
+    MissionManager& missions = *MissionManager::instance;
+    missions.AddObjectiveProgress(missions.currentMission, missions.missionGoal);
+    Inventory::AddCoinsInGame(40);
+    // The developer menu starts another run at once.
+    Play(R"(debug StartMinigameDebug 0
+            until panel.LoadingWithTips == 0
+            until runner.state == Running
+            until panel.Pregame == 0)");
+    Character::playerInstance->SetCurrentState(CharacterState::Stopped);
+    EXPECT_LT(Inventory::CoinCount(true), 40);
+    Play("press PauseButton.Pause\npress ReturnToMenuNotifier.TriggerEOR\nuntil panel.EOR == 1");
+    EXPECT_EQ(Read("store.CompletedMissions").Int(), 0);
+}

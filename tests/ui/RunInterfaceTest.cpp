@@ -210,8 +210,10 @@ TEST_F(RunInterface, BerriesBoughtDuringTheOfferPayForTheRevive) {
 TEST_F(RunInterface, TheEndOfRoundCountsFlyingPointsAndEndsOnTheTrueMissionProgress) {
     StartRun();
     MissionManager::instance->GetForcedMission(MileStone::CollectCurrency, 1, 500);
-    GiveUp();
+    // Still in flight as the round ends, as when an objective ends it: the end of round banks them with the best.
     Award(640);
+    GameLogic::instance->OnGameFinished(LevelEndReason::CompletedObjective);
+    Play("expect panel.EOR == 1\nexpect text.FinalScore == 0\nexpect store.HighScore == 640");
     Play(
         "until active.EOR/Exit == 1\nexpect text.FinalScore == 640\nexpect text.Mission/Bar/Count == 0/500\n"
         "expect timeScale == 0\nfocus off\nexpect store.HighScore == 640");

@@ -49,6 +49,9 @@ void Global::Init() {
     }
     if (!itemSettings) {
         itemSettings = LoadSettings<ItemSettings>(itemSettingsPath);
+    }
+    // Read again after the progress was erased.
+    if (!itemSettings->loaded) {
         itemSettings->Initialise();
         DressCharacters();
     }

@@ -7,6 +7,8 @@
 #include "foundation/core/Global.h"
 #include "progression/chests/ChestManager.h"
 #include "progression/economy/Inventory.h"
+#include "progression/environments/EnvironmentManager.h"
+#include "progression/items/CharacterLevel.h"
 #include "progression/items/ItemSettings.h"
 #include "progression/missions/MissionManager.h"
 
@@ -80,12 +82,20 @@ void PutOwnersProgress() {
     }
 }
 
-/// After the progress is erased the owners still hold the old, until each loads afresh.
+/// After the progress is erased the owners still hold the old, until each loads afresh. Each that can write what it
+/// holds, in a full write or by itself (the map when the game ends, a perk or a costume step), first forgets it here.
 void ForgetOwnersProgress() {
     Inventory::loaded = false;
     ChestManager::loaded = false;
     if (const Ref<MissionManager> missions = MissionManager::instance) {
         missions->loaded = false;
+    }
+    if (const Ref<EnvironmentManager> environments = EnvironmentManager::instance) {
+        environments->isInitialized = false;
+    }
+    CharacterLevel::ForgetLevels();
+    if (Global::itemSettings) {
+        Global::itemSettings->loaded = false;
     }
 }
 

@@ -21,6 +21,8 @@ public:
     static void Init();
     static void ReadFromString(std::string_view text);
     static void LoadCharacterLevels();
+    /// The levels are read again when next asked for, as after the progress was erased.
+    static void ForgetLevels() { hasLoaded = false; }
 
     /// From 1.
     static int GetLevel(CharacterType character);

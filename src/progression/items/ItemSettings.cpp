@@ -68,9 +68,13 @@ void ItemSettings::Initialise() {
             costumes.push_back(std::move(stored));
         }
     }
+    loaded = true;
 }
 
 void ItemSettings::SaveCostumeLevelsToPlayerPrefs() const {
+    if (!loaded) {
+        return;
+    }
     for (const CharacterType character : EnumValues<CharacterType>()) {
         PlayerPrefsManager::SetString(At(levelKeys, character), LevelsAsText(At(levels, character)));
     }

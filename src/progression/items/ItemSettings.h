@@ -15,6 +15,7 @@ public:
 
     /// Needs the stored settings loaded.
     void Initialise();
+    /// Nothing until the levels are read again, once the progress has been erased.
     void SaveCostumeLevelsToPlayerPrefs() const;
 
     const CharacterItemArray& GetItemSet(CharacterType character) const;
@@ -38,6 +39,7 @@ public:
     CharacterItemArray zennaItems;
     CharacterItemArray tobbelItems;
     CharacterItemArray ilvaneItems;
+    bool loaded = false;  ///< The levels are the player's, read by `Initialise`.
 
 private:
     using CostumeLevels = std::vector<std::vector<int>>;  ///< By costume, then by track.

@@ -213,6 +213,14 @@ void MissionManager::BankKeys() {
     PlayerPrefsManager::MarkChanged();
 }
 
+void MissionManager::ClearRound() {
+    missionsThisRound = 0;
+    missionHistory.clear();
+    goalHistory.clear();
+    activeMission = false;
+    AnalyticsManager::taskTime = 0;
+}
+
 void MissionManager::NewChest() {
     // The keys of the run that the bar has not shown yet stay kept, for the bar or for `NewRound`.
     completedMissions -= MissionsForChest();
@@ -243,10 +251,6 @@ void MissionManager::TurnKeysIntoChests() {
 void MissionManager::NewRound() {
     TurnKeysIntoChests();
 
-    missionHistory.clear();
-    goalHistory.clear();
-    activeMission = false;
-    AnalyticsManager::taskTime = 0;
     if (UIChestScreen::instance) {
         UIChestScreen::instance->RefreshUI();
     }

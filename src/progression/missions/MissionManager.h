@@ -41,8 +41,10 @@ public:
 
     /// Moves the run's keys into those kept, as part of the run's banking (`GameLogic::BankTheRound`).
     void BankKeys();
-    /// Turns the keys that the end of round has not shown into chests, and forgets the run.
+    /// Turns the keys that the end of round has not shown into chests.
     void NewRound();
+    /// Forgets the run: its keys, banked or not, and the missions it completed (`GameLogic::ClearTheRound`).
+    void ClearRound();
     /// Turns a full key bar into a chest.
     void NewChest();
     /// Keys that the next chest takes: one for the chest lesson's first, the tuned number for every other.

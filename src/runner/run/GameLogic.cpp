@@ -74,6 +74,8 @@ void GameLogic::OnCreate() {
     // Until the round is banked its earnings are not the player's, and nothing else of the run is stored but at its
     // own write moments.
     PlayerPrefsManager::BeginRun();
+    // A run that was left without its end of round, as the developer menu can, banked none of what it counted.
+    ClearTheRound();
     Time::SetFixedStep(1.0f / Global::physicsFrameRate);
     Time::SetScale(1);
     ApplyDebugOverrides();
@@ -349,17 +351,32 @@ void GameLogic::PayChallenge() {
         ChallengeRules::RecordWin(challenge, progress);
     }
     BankTheRound();
-    Inventory::NewRound();
+    ClearTheRound();
 }
 
 void GameLogic::BankTheRound() {
-    if (std::exchange(roundBanked, true)) {
-        return;
-    }
     MissionManager::instance->BankKeys();
-    // Its full write is the run's last write moment, and takes the keys in with the earnings.
+    // A challenge keeps its own best, and shows no end of round.
+    if (currentLevelType == ChallengeType::Endless) {
+        RecordHighScore();
+    }
+    // Its full write is the run's last write moment, and takes the keys and the best in with the earnings.
     Inventory::EndOfRound();
     PlayerPrefsManager::EndRun();
+}
+
+void GameLogic::RecordHighScore() {
+    if (PlayerPrefsManager::GetInt(PlayerPrefInts::HighScore) < Character::currentScore) {
+        PlayerPrefsManager::SetInt(PlayerPrefInts::HighScore, Character::currentScore);
+        PublishingServices::Instance->SetPlayerScore(Global::leaderboardId, Character::currentScore);
+    }
+}
+
+void GameLogic::ClearTheRound() {
+    Inventory::NewRound();
+    if (MissionManager::instance) {
+        MissionManager::instance->ClearRound();
+    }
 }
 
 void GameLogic::UnlockTutorialHints() {

@@ -40,10 +40,13 @@ public:
     void OnGameFinishedNoContinue();
     void OnReachedEndOfTrack();
     void OnLeavingGameScene();
-    /// The run's end for progress, once: moves the round's keys and earnings into the player's progress, writes it,
-    /// and ends the hold that the run began at its creation. From here on what the end of round shows as earned is
-    /// stored as it is shown.
+    /// The run's end for progress: moves the round's keys and earnings into the player's progress, records its best
+    /// score, writes it all at once, and ends the hold that the run began at its creation. From here on what the end
+    /// of round shows as earned is stored as it is shown. The score must be final, with no points still in flight.
     void BankTheRound();
+    /// Forgets what the round has counted, whether it was banked or not: its coins, gems and keys, and the missions it
+    /// completed. Every way out of a round, and the start of the next, comes here, so that nothing carries over.
+    static void ClearTheRound();
     /// How a challenge run was judged when it was paid, which its end screen shows.
     struct ChallengeResult {
         bool won = false;
@@ -99,6 +102,7 @@ private:
     /// Only a challenge run that reached its finish line can be won: a restart or a quit pays nothing.
     bool HasWonChallenge() const;
     void PayChallenge();
+    void RecordHighScore();
     void UnlockTutorialHints();
     void ShowChallengeEnd();
 
@@ -114,7 +118,6 @@ private:
     bool isReady = false;
     bool isPaused = false;
     bool challengeIsSettled = false;
-    bool roundBanked = false;
     ChallengeResult challengeResult;
     bool cliffLaneChangeSafe = true;
     Ref<StampedeParent> stampedeParent;

@@ -6,7 +6,6 @@
 #include "engine/canvas/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "foundation/core/Global.h"
 #include "foundation/core/Helpers.h"
 #include "foundation/data/ObjectiveTypesStats.h"
 #include "foundation/settings/PlayerPrefsManager.h"
@@ -133,6 +132,8 @@ void EOR::OnEnable() {
     SetUpButtons();
 
     coinsThisRound = Inventory::CoinCount(true);
+    // The points still flying belong to the score that is banked, with its best, and later counted up.
+    UICollectLerpManager::instance->OnGamePaused();
     GameLogic::instance->BankTheRound();
     ReportVideo(RVEventType::rvAvailable, doubleCoinsButtonScript->Interactable());
     ShowPortrait();
@@ -168,11 +169,11 @@ void EOR::OnDisable() {
     flow.Stop();
     fillFields.Stop();
     Audio::Stop(countingSound);
-    Inventory::NewRound();
     doubleCoinsButton->SetActive(true);
     doubleItButton->SetInteractable(true);
     GameLogic::instance->currentGameMode = MinigameType::FrenzyRush;
     MissionManager::instance->NewRound();
+    GameLogic::ClearTheRound();
     if (currentPortraitSlot != PortraitManager::noSlot) {
         PortraitManager::instance->TogglePortrait(std::exchange(currentPortraitSlot, PortraitManager::noSlot), false);
     }
@@ -224,20 +225,11 @@ void EOR::SetUpMissionBar() {
 }
 
 void EOR::Populate() {
-    // First, because the points still flying belong to the score that is recorded and counted up.
     UICollectLerpManager::instance->OnGamePaused();
     scoreText->SetText("0");
     currencyGained->SetText("0");
-    RecordHighScore();
     fillFields = Start(FillFields());
     BuildChestBar();
-}
-
-void EOR::RecordHighScore() {
-    if (PlayerPrefsManager::GetInt(PlayerPrefInts::HighScore) < Character::currentScore) {
-        PlayerPrefsManager::SetInt(PlayerPrefInts::HighScore, Character::currentScore);
-        PublishingServices::Instance->SetPlayerScore(Global::leaderboardId, Character::currentScore);
-    }
 }
 
 Sequence EOR::FillFields() {

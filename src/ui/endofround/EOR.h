@@ -47,7 +47,6 @@ private:
     void SetUpButtons();
     void ShowPortrait();
     void SetUpMissionBar();
-    void RecordHighScore();
 
     /// `numberForChest`: keys missing for a chest before the run's `keys`.
     Sequence Flow(int numberForChest, int keys);

@@ -7,7 +7,6 @@
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
 #include "foundation/data/LevelsCSV.h"
-#include "progression/economy/Inventory.h"
 #include "progression/missions/ChallengeRules.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/tutorial/FTUEManager.h"
@@ -80,7 +79,7 @@ void PausePanel::RetryRVComplete(bool success) {
     Global::CurrentLevelInfo = LevelsCSV::GetLevelInfo(challenge.PathKitSet).value();
     Global::ChallengeMode = true;
     LoadManager::LoadScene(Global::CurrentLevelInfo.enviromentName);
-    Inventory::NewRound();
+    GameLogic::ClearTheRound();
 }
 
 void PauseButton::Describe(Schema<PauseButton>& schema) {

@@ -4,7 +4,6 @@
 #include "foundation/core/Global.h"
 #include "foundation/data/ChallengesStats.h"
 #include "frontend/preview/CharacterPreviewArea.h"
-#include "progression/economy/Inventory.h"
 #include "progression/missions/ChallengeRules.h"
 #include "progression/tutorial/FTUEManager.h"
 #include "progression/tutorial/FTUEMenuManager.h"
@@ -90,7 +89,7 @@ void ReturnToMenuNotifier::TriggerEOR() {
     runner.Die();
     if (Global::ChallengeMode) {
         AnalyticsManager::SendMissionAbandonedEvent(gaveUp, Global::CurrentChallengeInfo);
-        Inventory::NewRound();
+        GameLogic::ClearTheRound();
     }
 }
 
