@@ -7,15 +7,16 @@
 source "$(dirname "$0")/common.inc"
 step=${2:-6}
 
-# On this seed the runner completes his third mission about 90 s into the first run.
-seed=2
+# The runner completes his third mission about 90 s into the first run on the first of these seeds; whether he does on
+# one seed changes with the content, so the first seed that does is taken.
+seeds=(3 4 2 5)
 first_run=$(
     cat <<'SCRIPT'
 include new_player/first_start.inc
 include new_player/story.inc
 include new_player/first_run_start.inc
 until active.GameFTUE/GoGoGo == 1 within 60
-until events.taskCompleted == 3 within 300
+until events.taskCompleted == 3 within 200
 autopilot off
 until runner.state == Dead within 60
 until panel.EOR == 1 within 4.5
@@ -54,9 +55,12 @@ ended() {
 
 # The frames from the end of round's first to the chest prompt, which comes after the bar's chest and the two keys
 # that follow it.
-span=$({ echo "$first_run" && printf '%s\n' 'print time' 'until active.GameFTUE/ForcedChest == 1 within 20' \
-    'print time'; } | play --seed $seed 2>/dev/null | awk 'NR == 1 { from = $1 } END { print int(($1 - from) * 60) }')
-((span > 100)) || fail "the first run on seed $seed did not complete three missions and reach its chest prompt"
+for seed in "${seeds[@]}"; do
+    span=$({ echo "$first_run" && printf '%s\n' 'print time' 'until active.GameFTUE/ForcedChest == 1 within 20' \
+        'print time'; } | play --seed "$seed" 2>/dev/null | awk 'NR == 1 { from = $1 } END { print int(($1 - from) * 60) }')
+    ((span > 100)) && break
+done
+((span > 100)) || fail "on none of the seeds ${seeds[*]} did the first run complete three missions and reach its chest prompt"
 
 cases=("killed at once|kill" "killed 0.5 s into the end of round|wait 0.5;kill"
     "killed as the bar gives its chest|until sounds.UI_EOR_KeyBarFilled == 1 within 10;kill"
