@@ -2,22 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/Label.h"
+#include "foundation/localisation/BalanceText.h"
 #include "foundation/settings/PlayerPrefsManager.h"
 #include "progression/environments/EnvironmentManager.h"
-
-namespace {
-
-/// At least two digits, with the thousands grouped.
-std::string GroupedScore(int score) {
-    constexpr int groupSize = 3;
-    std::string text = fmt::format("{:02}", std::max(score, 0));
-    for (int at = Count(text) - groupSize; at > 0; at -= groupSize) {
-        text.insert(at, ",");
-    }
-    return text;
-}
-
-}  // namespace
 
 void MultiplierMenuText::Describe(Schema<MultiplierMenuText>& schema) {
     schema.Field("multiplier", &MultiplierMenuText::multiplier)
@@ -33,7 +20,10 @@ void MultiplierMenuText::OnEnable() {
         multiplier->SetText(fmt::format("{}", setScoreMultMinusOneOnEnable ? score - 1.0f : score));
     }
     if (highScore) {
-        highScore->SetText(GroupedScore(PlayerPrefsManager::GetInt(PlayerPrefInts::HighScore, 0)));
+        // At least two digits, as in "05".
+        constexpr int digits = 2;
+        highScore->SetText(
+            GroupedNumber(std::max(PlayerPrefsManager::GetInt(PlayerPrefInts::HighScore, 0), 0), digits));
     }
 }
 

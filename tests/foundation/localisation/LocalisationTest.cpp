@@ -161,3 +161,31 @@ TEST(BalanceText, IsShortenedOnlyPastFiveDigitsAndNeverShowsMoreThanIsHeld) {
     }
     Unicode::SetLanguage("en");
 }
+
+TEST(GroupedNumber, GroupsThousandsAsTheLanguageDoes) {
+    const struct {
+        std::string_view language;
+        int64_t amount;
+        int digits;
+        std::string text;
+    } cases[] = {
+        {"en", 5, 2, "05"},
+        {"en", 0, 2, "00"},
+        {"en", 12345, 2, "12,345"},
+        {"en", 999, 1, "999"},
+        {"en", 1000, 1, "1,000"},
+        {"en", 2147483647, 2, "2,147,483,647"},
+        {"ja", 12345, 2, "12,345"},
+        {"es-MX", 12345, 2, "12,345"},
+        {"de", 12345, 2, "12.345"},
+        {"pt", 1234567, 2, "1.234.567"},
+        {"ru", 12345, 2, "12\u00a0345"},
+        {"fr", 123456, 2, "123\u00a0456"},
+        {"en", -1234, 1, "-1,234"},
+    };
+    for (const auto& [language, amount, digits, text] : cases) {
+        Unicode::SetLanguage(language);
+        EXPECT_EQ(GroupedNumber(amount, digits), text) << language << ": " << amount;
+    }
+    Unicode::SetLanguage("en");
+}
