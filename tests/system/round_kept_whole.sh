@@ -1,7 +1,10 @@
 # The end of round keeps the round whole: killed at any frame from just before it opens to well past the reveal of its
 # score, or quit anywhere in that span, the relaunched game has both the round's coins and its best score, or neither.
 # Every way a round ends is tried, each on a profile of its own.
+#
+#   round_kept_whole.sh BUILD [FRAMES]   kills every FRAMES frames (every frame by default)
 source "$(dirname "$0")/common.inc"
+step=${2:-1}
 
 # From the end's first frame, past the score's count-up.
 span=60
@@ -69,7 +72,7 @@ check() {
     [[ $after != '!'* && $after != "$before" && ${after#* } != "${before#* }" && ${after%% *} != "${before%% *}" ]] ||
         { echo "$name: a whole end of round, quit, left $after from $before" && return; }
     local frames inside=0 result
-    for ((frames = opens - 2; frames <= opens + span; frames++)); do
+    for ((frames = opens - 2; frames <= opens + span; frames += step)); do
         result=$(attempt "$1" "$base" "killAfter $frames" "wait 5")
         if [[ $result == "$after" ]]; then
             inside=$((inside + 1))
@@ -78,7 +81,7 @@ check() {
                 "or $after"
         fi
     done
-    ((inside >= span)) || echo "$name: only $inside kills came after the end of round had opened"
+    ((inside >= span / step)) || echo "$name: only $inside kills came after the end of round had opened"
     for frames in 0 1 6 12 17 18 19 30; do
         result=$(attempt "$1" "$base" "" "until panel.EOR == 1;wait $(awk "BEGIN { print $frames / 60 }");quit")
         [[ $result == "$after" ]] || echo "$name, quit $frames frames into the end of round: $result, not $after"
@@ -98,4 +101,5 @@ problems=$(cat "$scratch"/*.result | grep -vx checked) || true
 [[ -z $problems ]] || fail "$(wc -l <<<"$problems") things went wrong:
 $problems"
 ((checked == ${#cases[@]})) || fail "only $checked of ${#cases[@]} ends of round were checked to the end"
-echo "${#cases[@]} ends of round, each whole after a kill at every frame of its first second and a quit in it"
+every=$( ((step == 1)) && echo "every frame" || echo "every $step frames")
+echo "${#cases[@]} ends of round, each whole after a kill at $every of its first second and a quit in it"
