@@ -69,14 +69,10 @@ for ((frames = step; frames <= span + 30; frames += step)); do
     cases+=("killed $frames frames into the end of round|killAfter $frames;wait 20")
 done
 
-for entry in "${cases[@]}"; do
-    while (($(jobs -rp | wc -l) >= 3)); do
-        wait -n || true
-    done
-    ended "${entry%%|*}" "${entry#*|}" >"$scratch/$(cksum <<<"$entry" | cut -d' ' -f1).result" &
-done
-wait
-jobs >/dev/null # Forgets the finished cases, which the exit would otherwise try to stop.
+ended_as() {
+    ended "${1%%|*}" "${1#*|}"
+}
+in_threes ended_as "${cases[@]}"
 problems=$(cat "$scratch"/*.result)
 [[ -z $problems ]] || fail "of ${#cases[@]} ways to end the first run, $(wc -l <<<"$problems") went wrong:
 $problems"

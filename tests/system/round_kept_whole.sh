@@ -88,14 +88,11 @@ check() {
     done
 }
 
-for entry in "${cases[@]}"; do
-    while (($(jobs -rp | wc -l) >= 3)); do
-        wait -n || true
-    done
-    { check "$entry" && echo "checked"; } >"$scratch/$(cksum <<<"$entry" | cut -d' ' -f1).result" &
-done
-wait
-jobs >/dev/null
+# Each case says when it has been checked to the end.
+checked_to_the_end() {
+    check "$1" && echo "checked"
+}
+in_threes checked_to_the_end "${cases[@]}"
 checked=$(cat "$scratch"/*.result | grep -cx checked) || true
 problems=$(cat "$scratch"/*.result | grep -vx checked) || true
 [[ -z $problems ]] || fail "$(wc -l <<<"$problems") things went wrong:

@@ -204,15 +204,11 @@ check() {
     done
 }
 
-# Three cases at a time; each says when it has been checked to the end.
-for entry in "${cases[@]}"; do
-    while (($(jobs -rp | wc -l) >= 3)); do
-        wait -n || true
-    done
-    { check "$entry" && echo "checked"; } >"$scratch/$(cksum <<<"$entry" | cut -d' ' -f1).result" &
-done
-wait
-jobs >/dev/null  # Forgets the finished cases, which the exit would otherwise try to stop.
+# Each case says when it has been checked to the end.
+checked_to_the_end() {
+    check "$1" && echo "checked"
+}
+in_threes checked_to_the_end "${cases[@]}"
 checked=$(cat "$scratch"/*.result | grep -cx checked) || true
 ((checked == ${#cases[@]})) || fail "only $checked of ${#cases[@]} transactions were checked to the end"
 problems=$(cat "$scratch"/*.result | grep -vx checked) || true
